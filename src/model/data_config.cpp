@@ -1,0 +1,220 @@
+#include "model/data_config.h"
+
+#include "model/common.h"
+#include "model/keys.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kBuckets = 500;
+
+std::string Ip(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%d.%d.%d.%d", a, b, c, d);
+    return buf;
+}
+
+bool IsPattern(std::string_view value, std::size_t length) {
+    if (value.size() != length) return false;
+    for (char ch : value)
+        if (ch != '0' && ch != '1') return false;
+    return true;
+}
+
+} // namespace
+
+CDataConfig::CDataConfig() {
+    m_values.reserve(kBuckets);
+    m_ranges.reserve(kBuckets);
+    m_backup.reserve(kBuckets);
+    m_calendar.resize(kCalendarYears);
+}
+
+CDataConfig::~CDataConfig() = default;
+
+bool CDataConfig::HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+
+void CDataConfig::GetInt(std::string_view key, int& out) const {
+    auto it = m_values.find(key);
+    out = it == m_values.end() ? -1 : CCommon::StringToInt(it->second);
+}
+
+void CDataConfig::GetIntAt(std::string_view key, int index, int& out) const {
+    GetInt(key::IndexedKey(key, index), out);
+}
+
+void CDataConfig::GetString(std::string_view key, std::string& out) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end())
+        out.clear();
+    else
+        out = it->second;
+}
+
+void CDataConfig::GetStringAt(std::string_view key, int index, std::string& out) const {
+    GetString(key::IndexedKey(key, index), out);
+}
+
+int CDataConfig::GetInt(std::string_view key) const {
+    int v;
+    GetInt(key, v);
+    return v;
+}
+
+int CDataConfig::GetIntAt(std::string_view key, int index) const {
+    int v;
+    GetIntAt(key, index, v);
+    return v;
+}
+
+std::string CDataConfig::GetString(std::string_view key) const {
+    std::string s;
+    GetString(key, s);
+    return s;
+}
+
+std::string CDataConfig::GetStringAt(std::string_view key, int index) const {
+    std::string s;
+    GetStringAt(key, index, s);
+    return s;
+}
+
+void CDataConfig::GetIpAddress(std::string_view key, std::uint8_t& a, std::uint8_t& b,
+                               std::uint8_t& c, std::uint8_t& d) const {
+    a = b = c = d = 0;
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return;
+    std::vector<std::string> parts;
+    CCommon::SplitString(it->second, ".", parts);
+    if (parts.size() != 4) return;
+    a = static_cast<std::uint8_t>(CCommon::StringToInt(parts[0]) & 0xFF);
+    b = static_cast<std::uint8_t>(CCommon::StringToInt(parts[1]) & 0xFF);
+    c = static_cast<std::uint8_t>(CCommon::StringToInt(parts[2]) & 0xFF);
+    d = static_cast<std::uint8_t>(CCommon::StringToInt(parts[3]) & 0xFF);
+}
+
+void CDataConfig::GetIpAddressAt(std::string_view key, int index, std::uint8_t& a,
+                                 std::uint8_t& b, std::uint8_t& c, std::uint8_t& d) const {
+    GetIpAddress(key::IndexedKey(key, index), a, b, c, d);
+}
+
+int CDataConfig::Store(std::string_view key, std::string_view value, int create) {
+    if (key.size() > kMaxKeyBytes) return -1;
+    auto it = m_values.find(key);
+    if (it != m_values.end()) {
+        it->second.assign(value);
+        return 0;
+    }
+    if (create != 1) return -1;
+    m_values.emplace(std::string(key), std::string(value));
+    return 0;
+}
+
+int CDataConfig::SetInt(std::string_view key, int value, int create) {
+    return Store(key, std::to_string(value), create);
+}
+
+int CDataConfig::SetIntAt(std::string_view key, int index, int value, int create) {
+    return Store(key::IndexedKey(key, index), std::to_string(value), create);
+}
+
+int CDataConfig::SetString(std::string_view key, std::string_view value, int create) {
+    return Store(key, value, create);
+}
+
+int CDataConfig::SetStringAt(std::string_view key, int index, std::string_view value, int create) {
+    if (key == key::SpecialChar16 && !IsPattern(value, 256)) return -1;
+    if (key == key::SpecialChar24 && !IsPattern(value, 576)) return -1;
+    return Store(key::IndexedKey(key, index), value, create);
+}
+
+int CDataConfig::SetIpAddress(std::string_view key, std::uint8_t a, std::uint8_t b, std::uint8_t c,
+                              std::uint8_t d, int create) {
+    return Store(key, Ip(a, b, c, d), create);
+}
+
+int CDataConfig::SetIpAddressAt(std::string_view key, int index, std::uint8_t a, std::uint8_t b,
+                                std::uint8_t c, std::uint8_t d, int create) {
+    return Store(key::IndexedKey(key, index), Ip(a, b, c, d), create);
+}
+
+int CDataConfig::SaveBackup() {
+    m_backup = m_values;
+    return 0;
+}
+
+int CDataConfig::RestoreBackup() {
+    m_values = m_backup;
+    return 0;
+}
+
+int CDataConfig::ClearBackup() {
+    m_backup.clear();
+    return 0;
+}
+
+void CDataConfig::SetScreenChanged(int screen, int value) {
+    if (screen >= 0 && screen < kScreenFlags) m_changed[static_cast<std::size_t>(screen)] = value;
+}
+
+int CDataConfig::IsScreenChanged(int screen) const {
+    if (screen < 0 || screen >= kScreenFlags) return 0;
+    return m_changed[static_cast<std::size_t>(screen)];
+}
+
+int CDataConfig::IsAnyScreenChanged() const {
+    if (!m_catalogue) return 0;
+    for (int slot = 0; slot < 41; ++slot) {
+        int screen = m_catalogue->ScreenOfChangedSlot(slot);
+        if (screen == -1) continue;
+        if (IsScreenChanged(screen) != 0) return 1;
+    }
+    return 0;
+}
+
+int CDataConfig::IsIpAddressUsed(int screen, std::uint8_t a, std::uint8_t b, std::uint8_t c,
+                                 std::uint8_t d) const {
+    auto same = [&](const std::string& k) {
+        std::uint8_t w, x, y, z;
+        GetIpAddress(k, w, x, y, z);
+        return w == a && x == b && y == c && z == d;
+    };
+    if (screen != 28) {
+        if (same(key::IndexedKey(key::NetworkKmAddress, 1))) return 1;
+        if (GetInt(key::NetworkPcUsed) == 0 && same(key::NetworkPcAddress)) return 1;
+    }
+    if (screen != 29)
+        for (int i = 1; i <= 4; ++i)
+            if (GetIntAt(key::KitchenPrtUsed, i) == 0 && same(key::IndexedKey(key::KitchenPrtIP, i)))
+                return 1;
+    if (screen != 30 && GetInt(key::SoldOutUsed) == 0 && same(key::SoldOutIP)) return 1;
+    if (screen != 31)
+        for (int i = 1; i <= 7; ++i)
+            if (GetIntAt(key::ChildUsed, i) == 0 && same(key::IndexedKey(key::ChildIP, i))) return 1;
+    if (screen != 37 && GetIntAt(key::Option, 31) != 0 && same(key::FtpPcAddress)) return 1;
+    return 0;
+}
+
+void CDataConfig::ApplyAccountExUse(int on) {
+    if (m_catalogue) {
+        m_catalogue->SetAccountExtended(on != 0);
+        m_catalogue->RebuildAccountList();
+    }
+    for (int p = 1; p <= 36; ++p) {
+        int v = GetIntAt(key::AccountLayOut, p);
+        if (p <= 24) {
+            if (v > 24) {
+                if (on)
+                    v += 12;
+                else
+                    v = v <= 36 ? 0 : v - 12;
+            }
+        } else {
+            v = 0;
+        }
+        SetIntAt(key::AccountLayOut, p, v, 0);
+    }
+    SetInt(key::AccountExUse, on, 0);
+}
