@@ -9,6 +9,8 @@
 
 #include "model/menu_char.h"
 
+class CIniFileConfig;
+
 // A date as the platform's date record gives it; every field is -1 when the
 // date lies outside what the platform can represent (years 100 to 9999).
 struct MonthInfo {
@@ -113,4 +115,27 @@ public:
     static std::string GetCurrentDir();
 
     // ---- Messages, file names and filters ----
+    // The INI object whose machine model (`TermType`) the file names and
+    // filters follow; without one, model 0. Returns the one set before.
+    static const CIniFileConfig* SetIniConfig(const CIniFileConfig* ini);
+    static const CIniFileConfig* GetIniConfig();
+
+    // A modal box of `text`, or of string resource `id` when the text is
+    // empty; `type` and `icon` are MB_ flags. Returns IDOK, IDCANCEL, IDYES or IDNO.
+    static int ShowMessage(unsigned id, unsigned type, unsigned icon, const std::string& text);
+    // Extension without point: "KXD" in negative-list mode, else by model
+    // ("*", "KXP", "KXQ", "KXR", "COM").
+    static std::string GetFileExtension(int negaList);
+    // Second-generation extension by model ("*", "KX2P", "KX2Q", "KX2R", "COM").
+    static std::string GetModelTag2();
+    // "SETTEI" or "NEGA", the local date "YYMMDD", "." and the extension.
+    static std::string GetDefaultFileName(int negaList);
+    static std::string GetDefaultFileName2();
+    // File-dialog filters: description|pattern| pairs and a closing "|".
+    static std::string GetFileFilter(int negaList);
+    static std::string GetFileFilter2();
+    static std::string GetFileFilterBoth();
+    // The error box of a failed file operation: `lead` and the cause in
+    // words in parentheses, or the cause alone when `lead` is empty.
+    static void ShowFileError(int cause, const std::string& lead);
 };

@@ -74,6 +74,23 @@ public:
     int RestoreBackup();
     int ClearBackup();
 
+    // Input rules (one row per key family). A numeric row is
+    // "kind,min,max,step,label" with a kind other than 2, a text row
+    // "2,maxBytes,label"; a row of any other shape counts as no rule.
+    void SetRange(std::string_view key, int kind, int min, int max, int step,
+                  std::string_view label);
+    void SetTextRange(std::string_view key, int kind, int maxBytes, std::string_view label);
+    // 1 for a numeric row of kind 1 (a zero-padded code), else 0.
+    int GetRangeKind(std::string_view key) const;
+    // Fields of a numeric row; 0 without one.
+    int GetRangeMin(std::string_view key) const;
+    int GetRangeMax(std::string_view key) const;
+    int GetRangeStep(std::string_view key) const;
+    // The byte limit of a text row; 0 without one.
+    int GetTextMaxBytes(std::string_view key) const;
+    // "号機（001～999）", "秒（1～99）", "（全角２４文字まで）"; empty without a rule.
+    std::string GetRangeHint(std::string_view key) const;
+
     // Changed flags of screens 0..199.
     void SetScreenChanged(int screen, int value);
     int IsScreenChanged(int screen) const;
