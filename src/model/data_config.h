@@ -3,15 +3,19 @@
 // the input rules of the keys, a backup copy for file reads, the working
 // calendar, the current day class and one changed flag per screen.
 #include "model/calendar_types.h"
+#include "model/menu_char.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // What the store needs of the catalogue (screen-button slots, the
 // extended-accounts flag and the account choice list).
+class CListItemConfig;
+
 class IStoreCatalogue {
 public:
     virtual ~IStoreCatalogue() = default;
@@ -22,6 +26,8 @@ public:
     // Rebuilds the account choice list for the INI object's model, 2-action
     // setting and card payment.
     virtual void RebuildAccountList() = 0;
+    // The choice lists, for the record and list-text operations.
+    virtual const CListItemConfig* Lists() const = 0;
 };
 
 struct StringHash {
@@ -100,6 +106,60 @@ public:
     int IsIpAddressUsed(int screen, std::uint8_t a, std::uint8_t b, std::uint8_t c,
                         std::uint8_t d) const;
     void ApplyAccountExUse(int on);
+
+    // ---- Holiday calendar, menu and account list texts ----
+    // A calendar array holds 24 years from 2007; month m of year y is stored
+    // under the key followed by "%04d%02d" of y and m.
+    static void ResetCalendar(CalendarArray& calendar);
+    void GetCalendar(std::string_view key, CalendarArray& calendar) const;
+    int SetCalendar(std::string_view key, const CalendarArray& calendar, int create);
+    static int IsCalendarEqual(const CalendarArray& a, const CalendarArray& b);
+    // The factory calendar into m_calendar: national holidays and Sundays are "1".
+    void BuildDefaultCalendar();
+
+    // Display texts of records, menus and accounts. Choice-list texts come from
+    // the registered catalogue; a position outside its list shows empty.
+    static std::string CharArrayToText(const std::vector<TYPE_MENU_CHAR>& cells);
+    std::string GetMenuNameText(int menu) const;
+    // "%03d  %s" of the menu and its name cut to `limit` bytes.
+    std::string GetMenuListEntry(int menu, int limit) const;
+    // 20 columns of account `account` in the current day class; 0 the header.
+    void GetAccountRowTexts(int account, std::vector<std::string>& row) const;
+    // 32 columns of menu `menu`; 0 the header.
+    void GetMenuRowTexts(int menu, std::vector<std::string>& row) const;
+    // ---- end of holiday calendar, menu and account list texts ----
+
+    // ---- Character records: ten comma lists under the record key ----
+    // 0 when stored; -1 (nothing written) when create is 0 and the record does
+    // not exist, or when a list key would be too long.
+    int SetCharRecord(std::string_view key, const std::vector<TYPE_MENU_CHAR>& cells, int create);
+    int SetCharRecordAt(std::string_view key, int index, const std::vector<TYPE_MENU_CHAR>& cells,
+                        int create);
+    // The stored record; no cells when any list is missing. Short lists read
+    // their missing items as empty text or 0.
+    void GetCharRecord(std::string_view key, std::vector<TYPE_MENU_CHAR>& cells) const;
+    void GetCharRecordAt(std::string_view key, int index, std::vector<TYPE_MENU_CHAR>& cells) const;
+    // `count` default cells.
+    static void InitCharArray(int count, std::vector<TYPE_MENU_CHAR>& cells);
+    // 1 when both have the same cells, BitmapID not compared; else 0.
+    static int IsMenuCharArrayEqual(const std::vector<TYPE_MENU_CHAR>& a,
+                                    const std::vector<TYPE_MENU_CHAR>& b);
+    // A cell from a settings file's 32-bit cell code (attribute byte in bits
+    // 23..16). Magnifications become positions in the catalogue's lists (0
+    // without a catalogue); Parameter is emptied; ParameterIndex, BitmapID and
+    // ReturnPitch are left alone.
+    void DecodeCharCell(std::uint32_t code, TYPE_MENU_CHAR& cell) const;
+    // The cell's 16-bit code (0xF0A1 for an empty cell).
+    static int GetCellCode(const TYPE_MENU_CHAR& cell);
+    // Bitmap of a cell of `type` with code text `code` at position k of its run.
+    static int GetCellBitmapId(int type, const std::string& code, int k);
+    // Cuts every line of a text read from a file to 27 cells; the array keeps its size.
+    static void SplitCharRecordLines(std::vector<TYPE_MENU_CHAR>& cells);
+    // `MenuCharCount` of a menu: 1 plus the cells before the first empty one.
+    void UpdateMenuCharCount(int menu);
+    // Sum of `MenuCharCount` of menus 1..300 (a missing key adds -1).
+    int GetTotalMenuCharCount() const;
+    // ---- end of character records ----
 
     void SetCatalogue(IStoreCatalogue* catalogue) { m_catalogue = catalogue; }
     IStoreCatalogue* GetCatalogue() const { return m_catalogue; }

@@ -152,6 +152,7 @@ public:
     int ScreenOfChangedSlot(int index) const override;
     void SetAccountExtended(bool on) override;
     void RebuildAccountList() override;
+    const CListItemConfig* Lists() const override { return this; }
     bool IsAccountExtended() const override { return m_accountExtended != 0; }
 
     // ---- Tables, read directly by index ----

@@ -12,6 +12,7 @@ struct FakeCatalogue : IStoreCatalogue {
     int ScreenOfChangedSlot(int index) const override { return slots[static_cast<std::size_t>(index)]; }
     void SetAccountExtended(bool on) override { extended = on; }
     void RebuildAccountList() override { ++rebuilds; }
+    const CListItemConfig* Lists() const override { return nullptr; }
 };
 
 std::string Ip(const CDataConfig& c, const std::string& k) {

@@ -1,0 +1,274 @@
+// Character records: arrays of cells kept in the store as ten comma lists,
+// and the conversions between a cell and the codes of settings files.
+#include "model/data_config.h"
+
+#include "model/char_cell.h"
+#include "model/common.h"
+#include "model/keys.h"
+#include "model/list_item_config.h"
+#include "model/variable_config.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+using Cells = std::vector<TYPE_MENU_CHAR>;
+
+constexpr std::size_t kFields = key::kRecordSuffixes.size();
+enum Field : std::size_t {
+    kCharType, kChar, kFont, kYTimes, kXTimes, kReverse, kParameter, kParameterIndex, kBitmapId,
+    kReturnPitch
+};
+static_assert(kReturnPitch + 1 == kFields);
+
+// A list never yields more items than the common splitter would.
+constexpr std::size_t kMaxItems = 4096;
+constexpr int kMenus = 300;
+constexpr int kLineCells = 27;
+constexpr char kFullWidthBlank[] = "\x81\x40";
+
+// Most fields are bytes; the store holds them as such, whatever was put in.
+int Byte(int value) { return static_cast<unsigned char>(value); }
+
+std::array<std::string, kFields> RecordKeys(std::string_view key, const int* index) {
+    std::array<std::string, kFields> keys;
+    for (std::size_t f = 0; f < kFields; ++f) {
+        keys[f] = key::RecordKey(key, static_cast<int>(f));
+        if (index) keys[f] = key::IndexedKey(keys[f], *index);
+    }
+    return keys;
+}
+
+std::array<std::string, kFields> BuildLists(const Cells& cells) {
+    std::array<std::string, kFields> lists;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            for (auto& list : lists) list += ',';
+        const TYPE_MENU_CHAR& c = cells[i];
+        lists[kCharType] += std::to_string(Byte(c.CharType));
+        lists[kChar] += c.Char;
+        lists[kFont] += std::to_string(Byte(c.Font));
+        lists[kYTimes] += std::to_string(Byte(c.YTimes));
+        lists[kXTimes] += std::to_string(Byte(c.XTimes));
+        lists[kReverse] += std::to_string(Byte(c.Reverse));
+        lists[kParameter] += c.Parameter;
+        lists[kParameterIndex] += std::to_string(Byte(c.ParameterIndex));
+        lists[kBitmapId] += std::to_string(c.BitmapID);
+        lists[kReturnPitch] += std::to_string(Byte(c.ReturnPitch));
+    }
+    return lists;
+}
+
+// The existence test looks at the last list; a record is written whole or not at all.
+int WriteRecord(CDataConfig& data, const std::array<std::string, kFields>& keys,
+                const Cells& cells, int create) {
+    for (const auto& k : keys)
+        if (k.size() > CDataConfig::kMaxKeyBytes) return -1;
+    if (create == 0 && !data.HasKey(keys[kReturnPitch])) return -1;
+    const auto lists = BuildLists(cells);
+    for (std::size_t f = 0; f < kFields; ++f) data.SetString(keys[f], lists[f], 1);
+    return 0;
+}
+
+// Splits at every comma byte. A cell's text never holds a comma, but a kept
+// foreign code may end in a byte that CP932 reads as a lead byte; a splitter
+// that honours double-byte characters would swallow the following comma.
+std::vector<std::string_view> SplitList(std::string_view text) {
+    std::vector<std::string_view> items;
+    if (text.empty()) return items;
+    for (std::size_t b = 0;;) {
+        const std::size_t d = text.find(',', b);
+        if (d == std::string_view::npos) {
+            items.push_back(text.substr(b));
+            return items;
+        }
+        items.push_back(text.substr(b, d - b));
+        if (items.size() >= kMaxItems) return items;
+        b = d + 1;
+    }
+}
+
+void ReadRecord(const StringMap& values, const std::array<std::string, kFields>& keys,
+                Cells& cells) {
+    cells.clear();
+    std::array<std::vector<std::string_view>, kFields> lists;
+    for (std::size_t f = 0; f < kFields; ++f) {
+        auto it = values.find(keys[f]);
+        if (it == values.end()) return;
+        lists[f] = SplitList(it->second);
+    }
+    // Lists shorter than the type list (a damaged store) give empty items.
+    auto text = [&lists](std::size_t f, std::size_t i) {
+        return i < lists[f].size() ? std::string(lists[f][i]) : std::string();
+    };
+    auto number = [&text](std::size_t f, std::size_t i) {
+        return CCommon::StringToInt(text(f, i));
+    };
+
+    const std::size_t count = lists[kCharType].size();
+    cells.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        TYPE_MENU_CHAR& c = cells[i];
+        c.CharType = Byte(number(kCharType, i));
+        c.Char = text(kChar, i);
+        c.Font = Byte(number(kFont, i));
+        c.YTimes = Byte(number(kYTimes, i));
+        c.XTimes = Byte(number(kXTimes, i));
+        c.Reverse = Byte(number(kReverse, i));
+        c.Parameter = text(kParameter, i);
+        c.ParameterIndex = Byte(number(kParameterIndex, i));
+        c.BitmapID = number(kBitmapId, i);
+        c.ReturnPitch = Byte(number(kReturnPitch, i));
+    }
+}
+
+std::string CodeText(int code) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%04x", static_cast<unsigned>(code & 0xFFFF));
+    return buf;
+}
+
+} // namespace
+
+int CDataConfig::SetCharRecord(std::string_view key, const Cells& cells, int create) {
+    return WriteRecord(*this, RecordKeys(key, nullptr), cells, create);
+}
+
+int CDataConfig::SetCharRecordAt(std::string_view key, int index, const Cells& cells, int create) {
+    return WriteRecord(*this, RecordKeys(key, &index), cells, create);
+}
+
+void CDataConfig::GetCharRecord(std::string_view key, Cells& cells) const {
+    ReadRecord(m_values, RecordKeys(key, nullptr), cells);
+}
+
+void CDataConfig::GetCharRecordAt(std::string_view key, int index, Cells& cells) const {
+    ReadRecord(m_values, RecordKeys(key, &index), cells);
+}
+
+void CDataConfig::InitCharArray(int count, Cells& cells) {
+    cells.assign(count > 0 ? static_cast<std::size_t>(count) : 0, TYPE_MENU_CHAR{});
+}
+
+int CDataConfig::IsMenuCharArrayEqual(const Cells& a, const Cells& b) {
+    if (a.size() != b.size()) return 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        TYPE_MENU_CHAR x = a[i];
+        x.BitmapID = b[i].BitmapID;
+        if (!(x == b[i])) return 0;
+    }
+    return 1;
+}
+
+void CDataConfig::DecodeCharCell(std::uint32_t code, TYPE_MENU_CHAR& cell) const {
+    const int attribute = static_cast<int>((code >> 16) & 0xFF);
+    const int v = static_cast<int>(code & 0xFFFF);
+    if (v >= cell_code::kFirstSpecial && v <= cell_code::kLastSpecial) {
+        cell.CharType = 1;
+        cell.Char = CodeText(v);
+    } else if (v >= cell_code::kFirstVariable && v <= cell_code::kLastVariable) {
+        cell.CharType = 2;
+        cell.Char = CodeText(v);
+    } else {
+        cell.CharType = 0;
+        if (v == cell_code::kLineBreak) {
+            cell.Char = key::LineBreak;
+        } else {
+            cell.Char = {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
+            // A comma would split the stored lists and a NUL cut the text;
+            // every other code is kept as it came, valid CP932 or not.
+            if (cell.Char.find_first_of(std::string_view(",\0", 2)) != std::string::npos)
+                cell.Char = kFullWidthBlank;
+        }
+    }
+    // Attribute byte: bits 7..5 vertical, 4..2 horizontal magnification code,
+    // bit 1 font, bit 0 reverse. The cell keeps list positions, not codes.
+    const auto* lists = m_catalogue ? m_catalogue->Lists() : nullptr;
+    cell.YTimes = lists ? lists->GetYTimesIndex((attribute >> 5) & 7) : 0;
+    cell.XTimes = lists ? lists->GetXTimesIndex((attribute >> 2) & 7) : 0;
+    cell.Font = (attribute >> 1) & 1;
+    cell.Reverse = attribute & 1;
+    cell.Parameter.clear();
+}
+
+int CDataConfig::GetCellCode(const TYPE_MENU_CHAR& cell) {
+    if (cell.Char.empty()) return cell_code::kEmpty;
+    if (cell.CharType == 1 || cell.CharType == 2) return CCommon::HexToInt(cell.Char) & 0xFFFF;
+    // Every source gives a character cell exactly two bytes; anything else
+    // keeps its place as a full-width blank rather than ending the text.
+    if (cell.Char.size() != 2) return 0x8140;
+    return CCommon::HexToInt(CCommon::CharToHexCode(cell.Char)) & 0xFFFF;
+}
+
+int CDataConfig::GetCellBitmapId(int type, const std::string& code, int k) {
+    const int v = CCommon::HexToInt(code) & 0xFFFF;
+    if (type == 1) return v - cell_code::kSpecialBitmapBase;
+    if (type == 2) return CVariableConfig::GetBitmapId(v, k);
+    return -1;
+}
+
+void CDataConfig::SplitCharRecordLines(Cells& cells) {
+    const std::size_t n = cells.size();
+    Cells out(n);
+    std::size_t p = 0, i = 0; // input and output positions; i never passes p
+    std::size_t column = 1;
+    while (p + 1 < n) { // the last cell is never taken
+        const TYPE_MENU_CHAR& cell = cells[p];
+        if (cell.Char.empty()) break;
+        if (cell.Char == key::LineBreak) {
+            out[i++] = cell;
+            ++p;
+            column = 1;
+        } else if (column > kLineCells) {
+            ++p; // past the end of the line: dropped
+            column = 1;
+        } else if (cell.CharType != 2) {
+            out[i++] = cell;
+            ++p;
+            ++column;
+        } else if (cell.ParameterIndex != 0) {
+            ++p; // a run cell without its head
+            ++column;
+        } else {
+            const int code = GetCellCode(cell);
+            const std::size_t digit = code == cell_code::kPersonalCode ? 4 : 2;
+            const int v = cell.Parameter.size() > digit
+                              ? CCommon::StringToInt(cell.Parameter.substr(digit, 2))
+                              : 0;
+            // Stored data may give a width below 1 or a run past the end of
+            // the array: the run then takes at least its head and at most
+            // the cells there are, so the loop always moves on.
+            const std::size_t w = std::min<std::size_t>(
+                static_cast<std::size_t>(std::max(1, CVariableConfig::GetWidth(code, v))), n - p);
+            if (column + w > kLineCells + 1) {
+                p += w; // the run does not fit the line: dropped whole
+                column = 1;
+            } else {
+                std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(p), w,
+                            out.begin() + static_cast<std::ptrdiff_t>(i));
+                i += w;
+                p += w;
+                column += w;
+            }
+        }
+    }
+    cells = std::move(out);
+}
+
+void CDataConfig::UpdateMenuCharCount(int menu) {
+    Cells cells;
+    GetCharRecord(key::MenuKey(key::MenuChar, menu), cells);
+    const auto end = std::find_if(cells.begin(), cells.end(),
+                                  [](const TYPE_MENU_CHAR& c) { return c.Char.empty(); });
+    SetInt(key::MenuKey(key::MenuCharCount, menu), 1 + static_cast<int>(end - cells.begin()), 0);
+}
+
+int CDataConfig::GetTotalMenuCharCount() const {
+    long long total = 0; // stored counts are text and may be anything
+    for (int m = 1; m <= kMenus; ++m) total += GetInt(key::MenuKey(key::MenuCharCount, m));
+    return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
+}
