@@ -33,13 +33,9 @@ using SteadyClock = std::chrono::steady_clock;
 const std::string kCommError = "通信エラー（受信データ異常）";
 const std::string kTimeOut = "通信エラー（タイムアウト）";
 
-Bytes Image(std::size_t size, unsigned seed = 1) {
-    return DeterministicBytes(size, seed);
-}
+Bytes Image(std::size_t size, unsigned seed = 1) { return DeterministicBytes(size, seed); }
 
-std::string Utf8(const std::string& sj) {
-    return cp932::ToUtf8Lossy(sj);
-}
+std::string Utf8(const std::string& sj) { return cp932::ToUtf8Lossy(sj); }
 
 long long MsSince(SteadyClock::time_point t0) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - t0).count();
@@ -47,18 +43,18 @@ long long MsSince(SteadyClock::time_point t0) {
 
 // Puts the application's INI object in place for the life of the fixture.
 class IniFixture : public ::testing::Test {
-  protected:
+protected:
     IniFixture() { m_previous = CCommon::SetIniConfig(&ini); }
     ~IniFixture() override { CCommon::SetIniConfig(m_previous); }
 
     CIniFileConfig ini;
 
-  private:
+private:
     const CIniFileConfig* m_previous = nullptr;
 };
 
 class Transfer : public IniFixture {
-  protected:
+protected:
     // The INI settings name 127.0.0.1, `port` and a time-out of `timeOut` seconds.
     void Point(int port, int timeOut = 1) {
         ini.OpenIn(folder.Path());
@@ -95,8 +91,7 @@ class Transfer : public IniFixture {
     }
     static std::vector<std::size_t> Sizes(const std::vector<Bytes>& packets) {
         std::vector<std::size_t> sizes;
-        for (const Bytes& p : packets)
-            sizes.push_back(p.size());
+        for (const Bytes& p : packets) sizes.push_back(p.size());
         return sizes;
     }
 
@@ -112,7 +107,7 @@ class ClientRequest : public IniFixture {};
 
 // Time passes at once when slept, so waits measured in polls finish quickly.
 class CFastClock : public IClock {
-  public:
+public:
     LocalTime Now() override { return {}; }
     std::uint64_t TickMs() override {
         return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -122,14 +117,14 @@ class CFastClock : public IClock {
     }
     void SleepMs(unsigned ms) override { m_skipped += ms; }
 
-  private:
+private:
     std::atomic<std::uint64_t> m_skipped{0};
 };
 
 // A port on 127.0.0.1 that refuses connections: bound, so nobody else takes
 // it while the test runs, but not listening.
 class CRefusedPort {
-  public:
+public:
     CRefusedPort() : m_fd(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in at{};
         at.sin_family = AF_INET;
@@ -144,7 +139,7 @@ class CRefusedPort {
     CRefusedPort& operator=(const CRefusedPort&) = delete;
     int Port() const { return m_port; }
 
-  private:
+private:
     int m_fd;
     int m_port = 0;
 };

@@ -18,9 +18,7 @@ Bytes Encoded(CPacket& p) {
     return Bytes(p.Buffer(), p.Buffer() + n);
 }
 
-std::string Utf8(const std::string& sj) {
-    return cp932::ToUtf8Lossy(sj);
-}
+std::string Utf8(const std::string& sj) { return cp932::ToUtf8Lossy(sj); }
 
 } // namespace
 
@@ -120,8 +118,7 @@ TEST(PacketDecoding, AFreshPacketHasEveryFieldAtZeroAndNoData) {
 TEST(PacketDecoding, FullDataReplyYields2048DataBytes) {
     Bytes reply{0x00, 0x00, 0x08, 0x11, 0x00, 0x03, 0x03, 0x00, 0x00, 0x00, 0x75,
                 0x3F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00};
-    for (int i = 0; i < 2048; ++i)
-        reply.push_back(static_cast<std::uint8_t>(i * 13));
+    for (int i = 0; i < 2048; ++i) reply.push_back(static_cast<std::uint8_t>(i * 13));
     ASSERT_EQ(reply.size(), 2069u);
     CPacket p;
     EXPECT_TRUE(p.Decode(reply.data(), reply.size()));
