@@ -1,6 +1,14 @@
-#include <cstdio>
+// The quillant program. Until the main window exists it shows the
+// demonstration screen of the dialog layer.
+#include "ui/framework/qt_platform.h"
+#include "ui/shell/demo_dialog.h"
 
-int main() {
-    std::puts("quillant: the core is initialised; the main window is not built yet.");
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InstallQtPlatform();
+    CDemoDialog dialog;
+    dialog.DoModal();
     return 0;
 }

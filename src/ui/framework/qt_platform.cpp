@@ -1,0 +1,19 @@
+#include "ui/framework/qt_platform.h"
+
+#include "platform/pump.h"
+#include "ui/framework/qt_file_prompt.h"
+#include "ui/framework/qt_ime_control.h"
+#include "ui/framework/qt_message_box.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+void InstallQtPlatform() {
+    static CQtMessageBox box;
+    static CQtFilePrompt prompt;
+    static CQtImeControl ime;
+    SetMessageBox(&box);
+    SetFilePrompt(&prompt);
+    SetImeControl(&ime);
+    SetMessagePump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+}
