@@ -1,5 +1,7 @@
 #include "ui/controls/edit_box.h"
 
+#include "ui/framework/typed_text.h"
+
 #include "model/common.h"
 #include "platform/cp932.h"
 #include "platform/lcmap.h"
@@ -23,16 +25,6 @@ std::string ToFullWidthJis(const std::string& sj) {
         if (len == 1) ch = CCommon::MapString(ch, LCMAP_FULLWIDTH);
         out += CCommon::ValidateJisChar(ch);
         i += len;
-    }
-    return out;
-}
-
-// Typed text in CP932; a character CP932 cannot hold becomes a full-width space.
-std::string TypedToSj(const QString& text) {
-    std::string out;
-    for (const char32_t c : text.toUcs4()) {
-        std::string piece;
-        out += ToSj(QString::fromUcs4(&c, 1), piece) ? piece : std::string("\x81\x40");
     }
     return out;
 }
