@@ -1,0 +1,23 @@
+#include "files/block_codec.h"
+
+namespace {
+BlockTable BuildTable() {
+    BlockTable t{};
+    RegisterTerminalBlocks(t);
+    RegisterMenuBlocks(t);
+    RegisterAccountBlocks(t);
+    return t;
+}
+} // namespace
+
+const BlockTable& Blocks() {
+    static const BlockTable table = BuildTable();
+    return table;
+}
+
+const BlockCodec* FindBlockCodec(int id) {
+    if (id < 0 || id >= static_cast<int>(Blocks().size()))
+        return nullptr;
+    const BlockCodec& c = Blocks()[static_cast<std::size_t>(id)];
+    return (c.write || c.read) ? &c : nullptr;
+}

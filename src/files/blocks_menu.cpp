@@ -1,0 +1,307 @@
+// Settings blocks 7 to 10: name and prices, ticket text, ticket form and the
+// menu options, one block of each per menu. The store keeps choice-list
+// positions; the blocks carry the values of the list entries.
+#include "files/block_codec.h"
+#include "files/file_io.h"
+#include "model/data_config.h"
+#include "model/keys.h"
+#include "model/list_item_config.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kNameBlock = 7;
+constexpr int kTextBlock = 8;
+constexpr int kFormBlock = 9;
+constexpr int kOptionBlock = 10;
+
+constexpr int kFirstMenu = 1;
+constexpr int kLastMenu = 300;
+
+constexpr int kNameSlots = 27;
+constexpr int kTextSlots = 500;
+
+constexpr int kPaymentMethods = 3;
+constexpr int kPriceBands = 4;
+// The file has no code for "未設定"; it travels as 0xFF.
+constexpr int kPaymentNotSet = 0;
+constexpr int kPaymentNotSetCode = 0xFF;
+
+constexpr int kPerforations = 5;
+constexpr int kBitmaps = 2;
+constexpr int kFormatBit = 0x01;
+constexpr int kRollPaperBit = 0x02;
+constexpr int kFormReserved = 3;
+
+constexpr int kSetMenus = 5;
+// A set menu that is not set travels as -1.
+constexpr int kNoSetMenu = -1;
+
+// A menu number outside 1 to 300 has no keys, and its block would make the
+// whole file unreadable: the writers refuse such a menu rather than write it.
+bool IsMenu(int n) {
+    return n >= kFirstMenu && n <= kLastMenu;
+}
+
+// Value of the entry at `position`; 0 for a position outside the list.
+int ListValue(const SettingList& list, int position) {
+    int value = 0;
+    std::string text;
+    CListItemConfig::GetListItem(list, position, value, text);
+    return value;
+}
+
+// Writes one menu's block field by field, id and menu number first; after the
+// first failed write nothing more is written and Close() fails.
+class BlockOut {
+  public:
+    BlockOut(CFileIO& io, CArchiveWriter& ar, int id, int menu) : m_io(io), m_ar(ar), m_menu(menu) {
+        Long(id);
+        Long(menu);
+    }
+    void Byte(int v) { m_ok = m_ok && m_io.WriteByte(m_ar, v) == 0; }
+    void Short(int v) { m_ok = m_ok && m_io.WriteShort(m_ar, v) == 0; }
+    void Long(std::int64_t v) { m_ok = m_ok && m_io.WriteLong(m_ar, v) == 0; }
+    void Text(const char* k, int slots, bool withAttributes) {
+        if (!m_ok)
+            return;
+        std::vector<TYPE_MENU_CHAR> record;
+        m_io.Data().GetCharRecord(key::MenuKey(k, m_menu), record);
+        m_ok = m_io.WriteText(m_ar, record, slots, withAttributes) == 0;
+    }
+    // The menu's value of `k` (-1 when missing), plain or with a sub-index.
+    int Value(const char* k) const { return m_io.Data().GetInt(key::MenuKey(k, m_menu)); }
+    int Value(const char* k, int index) const {
+        return m_io.Data().GetIntAt(key::MenuKey(k, m_menu), index);
+    }
+    // Ends the block with its close: 0 when every write succeeded, else -1.
+    int Close() {
+        Long(CFileIO::kBlockClose);
+        return m_ok ? 0 : -1;
+    }
+
+  private:
+    CFileIO& m_io;
+    CArchiveWriter& m_ar;
+    int m_menu;
+    bool m_ok = true;
+};
+
+// Reads the fields of one menu's block, whose id has been read, in their
+// signed or unsigned form and stores them into the menu's keys, existing keys
+// only: a key that the model's defaults did not create is skipped. A menu
+// number outside 1 to 300 or a failed read stops the block: nothing more is
+// read or stored, the values read are 0 and Close() fails.
+class BlockIn {
+  public:
+    BlockIn(CFileIO& io, CArchiveReader& ar) : m_io(io), m_ar(ar) {
+        const int menu = SignedLong();
+        m_ok = m_ok && IsMenu(menu);
+        m_menu = m_ok ? menu : 0;
+    }
+    bool Ok() const { return m_ok; }
+    int Menu() const { return m_menu; }
+    int SignedByte() { return Read<std::int8_t>(); }
+    int UnsignedByte() { return Read<std::uint8_t>(); }
+    int SignedShort() { return Read<std::int16_t>(); }
+    int SignedLong() { return Read<std::int32_t>(); }
+    std::vector<TYPE_MENU_CHAR> Text(int slots, bool withAttributes) {
+        std::vector<TYPE_MENU_CHAR> record;
+        if (m_ok)
+            m_io.ReadText(m_ar, record, slots, withAttributes);
+        return record;
+    }
+
+    void Store(const char* k, int v) {
+        if (m_ok)
+            m_io.Data().SetInt(key::MenuKey(k, m_menu), v, 0);
+    }
+    void Store(const char* k, int index, int v) {
+        if (m_ok)
+            m_io.Data().SetIntAt(key::MenuKey(k, m_menu), index, v, 0);
+    }
+    void StoreText(const char* k, const std::vector<TYPE_MENU_CHAR>& record) {
+        if (m_ok)
+            m_io.Data().SetCharRecord(key::MenuKey(k, m_menu), record, 0);
+    }
+    // Reads the block close: 0 when every read succeeded and the close is -2.
+    int Close() { return m_ok && m_io.ReadClose(m_ar) == 0 ? 0 : -1; }
+
+  private:
+    template <typename T> int Read() {
+        T v = 0;
+        if (!m_ok)
+            return 0;
+        int rc = 0;
+        if constexpr (sizeof(T) == 1)
+            rc = m_io.ReadByte(m_ar, v);
+        else if constexpr (sizeof(T) == 2)
+            rc = m_io.ReadShort(m_ar, v);
+        else
+            rc = m_io.ReadLong(m_ar, v);
+        m_ok = rc == 0;
+        return m_ok ? v : 0;
+    }
+
+    CFileIO& m_io;
+    CArchiveReader& m_ar;
+    bool m_ok = true;
+    int m_menu = 0;
+};
+
+// ---- Block 7, "名称／価格" ----
+
+int WriteName(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs& args) {
+    if (!IsMenu(args.item))
+        return -1;
+    const CListItemConfig& lists = io.Lists();
+    BlockOut out(io, ar, kNameBlock, args.item);
+    out.Text(key::MenuName, kNameSlots, false);
+    out.Byte(ListValue(lists.MenuGroupItems, out.Value(key::MenuGroup)));
+    out.Byte(out.Value(key::MenuCustmCount));
+    out.Byte(out.Value(key::MenuPadCount));
+    out.Byte(0);
+    for (int k = 1; k <= kPaymentMethods; ++k) {
+        const int code = ListValue(lists.PaymentMethodItems, out.Value(key::MenuSalesType, k));
+        out.Byte(code == kPaymentNotSet ? kPaymentNotSetCode : code);
+    }
+    out.Byte(out.Value(key::MenuKdColor));
+    out.Byte(out.Value(key::MenuTaxKind));
+    out.Byte(0);
+    for (int k = 1; k <= kPriceBands; ++k)
+        out.Long(out.Value(key::MenuSalesPrice, k));
+    for (int k = 1; k <= kPriceBands; ++k)
+        out.Long(out.Value(key::MenuPrintPrice, k));
+    out.Long(out.Value(key::MenuHostMenuNo));
+    return out.Close();
+}
+
+int ReadName(CFileIO& io, CArchiveReader& ar) {
+    const CListItemConfig& lists = io.Lists();
+    BlockIn in(io, ar);
+    in.StoreText(key::MenuName, in.Text(kNameSlots, false));
+    in.Store(key::MenuGroup, lists.FindMenuGroupIndex(in.SignedByte()));
+    in.Store(key::MenuCustmCount, in.SignedByte());
+    in.Store(key::MenuPadCount, in.SignedByte());
+    in.UnsignedByte(); // reserved
+    for (int k = 1; k <= kPaymentMethods; ++k) {
+        const int code = in.UnsignedByte();
+        in.Store(key::MenuSalesType, k,
+                 lists.FindPaymentMethodIndex(code == kPaymentNotSetCode ? kPaymentNotSet : code));
+    }
+    in.Store(key::MenuKdColor, in.SignedByte());
+    in.Store(key::MenuTaxKind, in.SignedByte());
+    in.UnsignedByte(); // reserved
+    for (const char* k : {key::MenuSalesPrice, key::MenuPrintPrice})
+        for (int band = 1; band <= kPriceBands; ++band)
+            in.Store(k, band, in.SignedLong());
+    in.Store(key::MenuHostMenuNo, in.SignedLong());
+    return in.Close();
+}
+
+// ---- Block 8, "券面入力" ----
+
+int WriteTicketText(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs& args) {
+    if (!IsMenu(args.item))
+        return -1;
+    BlockOut out(io, ar, kTextBlock, args.item);
+    out.Text(key::MenuChar, kTextSlots, true);
+    return out.Close();
+}
+
+int ReadTicketText(CFileIO& io, CArchiveReader& ar) {
+    BlockIn in(io, ar);
+    std::vector<TYPE_MENU_CHAR> text = in.Text(kTextSlots, true);
+    // A file may hold lines longer than the ticket editor allows.
+    CDataConfig::SplitCharRecordLines(text);
+    in.StoreText(key::MenuChar, text);
+    if (in.Ok())
+        io.Data().UpdateMenuCharCount(in.Menu());
+    return in.Close();
+}
+
+// ---- Block 9, "券面様式" ----
+
+int WriteTicketForm(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs& args) {
+    if (!IsMenu(args.item))
+        return -1;
+    const SettingList& sizes = io.Lists().TicketSizeItems;
+    BlockOut out(io, ar, kFormBlock, args.item);
+    // A size that is not set, or not in the model's list, travels as the
+    // model's first width, which reads back as that first position.
+    int size = out.Value(key::MenuTicketSize);
+    if (size < 0 || size >= static_cast<int>(sizes.size()))
+        size = 0;
+    out.Byte(ListValue(sizes, size));
+    for (int k = 1; k <= kPerforations; ++k)
+        out.Byte(out.Value(key::MenuPerforations, k));
+    for (const char* k : {key::MenuBitMap, key::MenuBitMapYTimes, key::MenuBitMapXTimes})
+        for (int b = 1; b <= kBitmaps; ++b)
+            out.Byte(out.Value(k, b));
+    out.Byte((out.Value(key::MenuTicketFormat) == 1 ? kFormatBit : 0) |
+             (out.Value(key::MenuRollPaper) == 1 ? kRollPaperBit : 0));
+    for (int i = 0; i < kFormReserved; ++i)
+        out.Byte(0);
+    return out.Close();
+}
+
+int ReadTicketForm(CFileIO& io, CArchiveReader& ar) {
+    BlockIn in(io, ar);
+    in.Store(key::MenuTicketSize, io.Lists().FindTicketSizeIndex(in.SignedByte()));
+    for (int k = 1; k <= kPerforations; ++k)
+        in.Store(key::MenuPerforations, k, in.UnsignedByte());
+    for (int b = 1; b <= kBitmaps; ++b)
+        in.Store(key::MenuBitMap, b, in.SignedByte());
+    for (const char* k : {key::MenuBitMapYTimes, key::MenuBitMapXTimes})
+        for (int b = 1; b <= kBitmaps; ++b)
+            in.Store(k, b, in.UnsignedByte());
+    const int flags = in.UnsignedByte();
+    in.Store(key::MenuTicketFormat, (flags & kFormatBit) ? 1 : 0);
+    in.Store(key::MenuRollPaper, (flags & kRollPaperBit) ? 1 : 0);
+    for (int i = 0; i < kFormReserved; ++i)
+        in.UnsignedByte();
+    return in.Close();
+}
+
+// ---- Block 10, "オプション" (menu options) ----
+
+int WriteMenuOptions(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs& args) {
+    if (!IsMenu(args.item))
+        return -1;
+    BlockOut out(io, ar, kOptionBlock, args.item);
+    for (int k = 1; k <= kSetMenus; ++k) {
+        const int child = out.Value(key::MenuSetMenu, k);
+        out.Short(child == 0 ? kNoSetMenu : child);
+    }
+    out.Byte(ListValue(io.Lists().KitchenPrinterItems, out.Value(key::MenuKitchenPrinter)));
+    out.Byte(out.Value(key::MenuKitchenPrinterLst));
+    return out.Close();
+}
+
+int ReadMenuOptions(CFileIO& io, CArchiveReader& ar) {
+    BlockIn in(io, ar);
+    for (int k = 1; k <= kSetMenus; ++k) {
+        const int child = in.SignedShort();
+        in.Store(key::MenuSetMenu, k, child == kNoSetMenu ? 0 : child);
+    }
+    const int printer = io.Lists().FindKitchenPrinterIndex(in.SignedByte());
+    in.Store(key::MenuKitchenPrinter, printer);
+    int mask = in.SignedByte();
+    // A file that names a kitchen printer but no mask prints on that printer.
+    if (mask == 0 && printer >= 1)
+        mask = 1 << (printer - 1);
+    in.Store(key::MenuKitchenPrinterLst, mask);
+    return in.Close();
+}
+
+} // namespace
+
+void RegisterMenuBlocks(BlockTable& t) {
+    t[kNameBlock] = {WriteName, ReadName};
+    t[kTextBlock] = {WriteTicketText, ReadTicketText};
+    t[kFormBlock] = {WriteTicketForm, ReadTicketForm};
+    t[kOptionBlock] = {WriteMenuOptions, ReadMenuOptions};
+}
