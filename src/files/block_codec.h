@@ -39,3 +39,9 @@ const BlockCodec* FindBlockCodec(int id);
 void RegisterTerminalBlocks(BlockTable& t); // 1-6   blocks_terminal.cpp
 void RegisterMenuBlocks(BlockTable& t);     // 7-10  blocks_menu.cpp
 void RegisterAccountBlocks(BlockTable& t);  // 11-14 blocks_account.cpp
+void RegisterNetworkBlocks(BlockTable& t); // 34-38 blocks_network.cpp
+void RegisterPCardBlocks(BlockTable& t);   // 39-42 blocks_pcard.cpp
+void RegisterTicketBlocks(BlockTable& t);   // 15-24 blocks_tickets.cpp
+void RegisterCharBlocks(BlockTable& t);     // 25-33 blocks_chars.cpp
+void RegisterIdCardBlocks(BlockTable& t);  // 43-49 blocks_idcard.cpp
+void RegisterIcCardBlocks(BlockTable& t);  // 50-52, 101 blocks_iccard.cpp

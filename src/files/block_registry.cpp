@@ -6,6 +6,12 @@ BlockTable BuildTable() {
     RegisterTerminalBlocks(t);
     RegisterMenuBlocks(t);
     RegisterAccountBlocks(t);
+    RegisterTicketBlocks(t);
+    RegisterCharBlocks(t);
+    RegisterNetworkBlocks(t);
+    RegisterPCardBlocks(t);
+    RegisterIdCardBlocks(t);
+    RegisterIcCardBlocks(t);
     return t;
 }
 } // namespace

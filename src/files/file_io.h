@@ -80,7 +80,11 @@ public:
     int SaveFile(const std::string& path, const std::vector<TYPE_SETTING_MENU>& parts,
                  const std::vector<int>& menus, const std::vector<int>& accounts,
                  int* error = nullptr);
-    // The block or blocks of one data part. 0 or -1.
+    // The block or blocks of one data part: the codec of each block is called
+    // once per occurrence, with the menu, account, limit group or
+    // negative-list entry in BlockWriteArgs::item. A part whose block has no
+    // codec fails; parts without blocks (51 alone, 53..100, above 101) write
+    // nothing. 0 or -1.
     int WriteBlock(CArchiveWriter& ar, int checkIndex, int type, const std::vector<int>& menus,
                    const std::vector<int>& accounts);
     // 1 when the stream was taken into the store, 0 when it was refused. On

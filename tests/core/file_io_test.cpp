@@ -451,6 +451,7 @@ TEST_F(SettingsFileTest, ReadNegativeListFillsTheFirstRowsAndKeepsTheRest) {
     if (!FindBlockCodec(48) || !FindBlockCodec(49))
         GTEST_SKIP() << "blocks 48 and 49 have no codec yet";
     // Written from rows 2, 5 and 9: the file holds three dense entries.
+    m.data.SetInt(key::IdNegaLen, 8, 0);
     for (int row : {2, 5, 9}) {
         m.data.SetStringAt(key::IdNega, row, "1000000" + std::to_string(row), 0);
         m.data.SetIntAt(key::IdCount, row, row, 0);

@@ -1,8 +1,12 @@
 #pragma once
-// Part lists for whole settings files, as the save dialog builds them from the
-// catalogue's check list. Free of the test framework, so tools may use it too.
+// Whole settings files outside the tests' fixtures: a codec over the factory
+// defaults of a model, and part lists as the save dialog builds them from the
+// catalogue's check list. Free of the test framework, so tools use it too.
 #include "files/block_codec.h"
 #include "files/file_io.h"
+#include "model/data_config.h"
+#include "model/data_init.h"
+#include "model/ini_file_config.h"
 #include "model/list_item_config.h"
 
 #include <cstdint>
@@ -30,3 +34,18 @@ inline std::vector<TYPE_SETTING_MENU> SettingPartsWithBlocks(const CListItemConf
     }
     return parts;
 }
+
+// The object graph of the application with the factory defaults of `model`
+// (2-action and card payment none); the INI file is never touched.
+struct CSettingsFileGraph {
+    CIniFileConfig ini;
+    CDataConfig data;
+    CListItemConfig lists{data, ini};
+    CDataInit init{data, lists, ini};
+    CFileIO io{data, ini, lists, init};
+
+    explicit CSettingsFileGraph(int model) {
+        ini.m_termType = model;
+        init.InitAll(model, 0, 0);
+    }
+};
