@@ -1,10 +1,5 @@
 #include "bench.h"
 
-#include "files/file_io.h"
-#include "model/data_config.h"
-#include "model/data_init.h"
-#include "model/ini_file_config.h"
-#include "model/list_item_config.h"
 #include "platform/archive.h"
 #include "support/core/setting_parts.h"
 
@@ -18,13 +13,9 @@
 KX_BENCH(files) {
     constexpr int kModel = 1;
     constexpr int kRounds = 20;
-    CIniFileConfig ini;
-    CDataConfig data;
-    CListItemConfig lists{data, ini};
-    CDataInit init{data, lists, ini};
-    CFileIO io{data, ini, lists, init};
-    ini.m_termType = kModel;
-    init.InitAll(kModel, 0, 0);
+    CSettingsFileGraph g(kModel);
+    CFileIO& io = g.io;
+    const CListItemConfig& lists = g.lists;
 
     const std::vector<TYPE_SETTING_MENU> parts = SettingPartsWithBlocks(lists);
     std::vector<int> menus, accounts;

@@ -1,0 +1,97 @@
+// Reads whatever a file or a machine might hold as a settings file, on machine
+// model 1 + (size % 3). A read that is refused or ends in the archive
+// exception must leave the tool exactly as it was; a read that is taken is
+// undone so that every input starts from the factory defaults.
+#include "platform/archive.h"
+#include "support/core/setting_parts.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Everything besides the value map that a read may change.
+struct ToolState {
+    int twoAction = 0;
+    int cardUnit = 0;
+    std::array<int, CDataConfig::kScreenFlags> changed{};
+    bool extended = false;
+    SettingList accountItems;
+    SettingList accountFunctionItems;
+    std::vector<int> corrected;
+    bool operator==(const ToolState&) const = default;
+};
+
+struct Machine : CSettingsFileGraph {
+    ToolState pristine;
+    StringMap pristineValues;
+
+    explicit Machine(int model) : CSettingsFileGraph(model) {
+        pristine = Capture();
+        pristineValues = data.Values();
+    }
+
+    bool Unchanged() const { return data.Values() == pristineValues && Capture() == pristine; }
+
+    ToolState Capture() const {
+        ToolState s;
+        s.twoAction = ini.m_2Action;
+        s.cardUnit = ini.m_cardUnit;
+        for (int i = 0; i < CDataConfig::kScreenFlags; ++i)
+            s.changed[static_cast<std::size_t>(i)] = data.IsScreenChanged(i);
+        s.extended = lists.IsAccountExtended();
+        s.accountItems = lists.AccountItems;
+        s.accountFunctionItems = lists.AccountFunctionItems;
+        s.corrected = io.CorrectedScreens();
+        return s;
+    }
+
+    // Back to the factory state after a read that was taken.
+    void Reset() {
+        data.Values() = pristineValues;
+        ini.m_2Action = pristine.twoAction;
+        ini.m_cardUnit = pristine.cardUnit;
+        for (int i = 0; i < CDataConfig::kScreenFlags; ++i)
+            data.SetScreenChanged(i, pristine.changed[static_cast<std::size_t>(i)]);
+        lists.SetAccountExtended(pristine.extended);
+        lists.AccountItems = pristine.accountItems;
+        lists.AccountFunctionItems = pristine.accountFunctionItems;
+        io.CorrectedScreens() = pristine.corrected;
+    }
+};
+
+void Fail(const char* what, int model) {
+    std::fprintf(stderr, "settings_file_fuzz: %s on model %d\n", what, model);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static std::array<std::unique_ptr<Machine>, 3> machines{std::make_unique<Machine>(1),
+                                                           std::make_unique<Machine>(2),
+                                                           std::make_unique<Machine>(3)};
+    const int model = 1 + static_cast<int>(size % 3);
+    Machine& m = *machines[static_cast<std::size_t>(model - 1)];
+    CArchiveReader ar(std::vector<std::uint8_t>(data, data + size));
+    int result = 0;
+    try {
+        result = m.io.ReadFile(ar);
+    } catch (const CArchiveException&) {
+        result = 0;
+    }
+    if (!m.data.Backup().empty())
+        Fail("backup left behind", model);
+    if (result == 1)
+        m.Reset();
+    else if (result != 0)
+        Fail("result other than 0 or 1", model);
+    else if (!m.Unchanged())
+        Fail("refused read changed the tool", model);
+    return 0;
+}
