@@ -1,14 +1,13 @@
-// The quillant program. Until the main window exists it shows the
-// demonstration screen of the dialog layer.
+// The quillant program: the application object runs the main window.
 #include "ui/framework/qt_platform.h"
-#include "ui/shell/demo_dialog.h"
+#include "ui/shell/quillant_app.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     InstallQtPlatform();
-    CDemoDialog dialog;
-    dialog.DoModal();
-    return 0;
+    CQuillantApp app;
+    app.SetCommandLine(argc, argv);
+    return app.InitInstance();
 }

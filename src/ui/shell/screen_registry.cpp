@@ -1,0 +1,48 @@
+#include "ui/shell/screen_registry.h"
+
+#include "ui/framework/dialog_base.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+struct ScreenEntry {
+    int number;
+    std::unique_ptr<CDialogBase> (*make)(int number);
+};
+
+} // namespace
+
+CScreenRegistry& CScreenRegistry::Instance() {
+    static CScreenRegistry registry;
+    return registry;
+}
+
+CScreenRegistry::CScreenRegistry() {
+    // One row per setting screen that exists.
+    const std::initializer_list<ScreenEntry> screens = {
+    };
+    for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
+}
+
+bool CScreenRegistry::IsScreenNumber(int number) {
+    return (number >= 1 && number <= 21) || (number >= 23 && number <= 37) || number == 101;
+}
+
+ScreenFactory CScreenRegistry::Register(int number, ScreenFactory factory) {
+    if (!IsScreenNumber(number)) return {};
+    ScreenFactory before;
+    if (auto it = m_factories.find(number); it != m_factories.end()) {
+        before = std::move(it->second);
+        m_factories.erase(it);
+    }
+    if (factory) m_factories.emplace(number, std::move(factory));
+    return before;
+}
+
+std::unique_ptr<CDialogBase> CScreenRegistry::Create(int number) const {
+    if (!IsScreenNumber(number)) return nullptr;
+    const auto it = m_factories.find(number);
+    return it == m_factories.end() ? nullptr : it->second(number);
+}

@@ -1,0 +1,174 @@
+// Start-up time of the program: from process start (and from main) to the
+// main window shown, offscreen, with a ＫＸ－Ｐ settings file chosen at the first
+// file dialog; beside it the time of InitAll alone, measured in the same run.
+#include "files/file_io.h"
+#include "platform/cp932.h"
+#include "platform/file_prompt.h"
+#include "platform/message_box.h"
+#include "ui/framework/qt_platform.h"
+#include "ui/shell/quillant_app.h"
+#include "ui/shell/quillant_dlg.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds since the kernel started this process (clock-tick resolution).
+double MsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(line.substr(close + 2));
+    std::string field;
+    // Fields after the name start at 3 (state); starttime is field 22.
+    for (int i = 3; i < 22; ++i) rest >> field;
+    unsigned long long startTicks = 0;
+    rest >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+class CChooseFile : public IFilePrompt {
+public:
+    explicit CChooseFile(std::string path) : m_path(std::move(path)) {}
+    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& out) override {
+        out = m_path;
+        return true;
+    }
+    bool SaveFile(const std::string&, const std::string&, const std::string&, std::string&) override {
+        return false;
+    }
+    bool BrowseFolder(const std::string&, std::string&) override { return false; }
+
+private:
+    std::string m_path;
+};
+
+// A benchmark shows no boxes: it prints them and answers with the first button.
+class CPrintedBox : public IMessageBox {
+public:
+    int Show(const std::string& text, const std::string&, unsigned type) override {
+        std::printf("message: %s\n", cp932::ToUtf8Lossy(text).c_str());
+        return (type & MB_TYPEMASK) == MB_YESNO || (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDYES : IDOK;
+    }
+};
+
+// Ends the main window as soon as it is shown and notes when that was.
+class CShownWatcher : public QObject {
+public:
+    double shownFromStart = -1;
+    double shownFromMain = -1;
+    double shownFromInit = -1;
+    Clock::time_point mainEntry;
+    Clock::time_point initEntry;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && shownFromStart < 0) {
+            if (auto* dlg = dynamic_cast<CQuillantDlg*>(watched)) {
+                shownFromStart = MsSinceProcessStart();
+                shownFromMain = std::chrono::duration<double, std::milli>(Clock::now() - mainEntry).count();
+                shownFromInit = std::chrono::duration<double, std::milli>(Clock::now() - initEntry).count();
+                QTimer::singleShot(0, dlg, [dlg] { dlg->done(0); });
+            }
+        }
+        return false;
+    }
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CShownWatcher watcher;
+    watcher.mainEntry = Clock::now();
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    // A private folder: the INI file is read from the current folder.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quillant-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+
+    QApplication qtApp(argc, argv);
+    InstallQtPlatform();
+
+    // The settings file the first dialog chooses, written before the clock
+    // that matters here runs on.
+    std::string file = (folder / "SETTEI.KXP").string();
+    {
+        CQuillantApp writer;
+        writer.m_ini.m_termType = 1;
+        writer.m_dataInit.InitAll(1, 0, 0);
+        std::vector<TYPE_SETTING_MENU> parts{{0, 0}};
+        // Terminal and shop, options, sales mode, layout, soft keys and the
+        // ticket texts of three menus.
+        for (int part : {1, 2, 3, 4, 5, 6}) parts.push_back({0, part});
+        for (int part : {7, 8, 9, 10}) parts.push_back({static_cast<std::uint8_t>(part), part});
+        int error = 0;
+        if (writer.m_fileIO.SaveFile(file, parts, {1, 2, 3}, {}, &error) != 0) {
+            std::printf("the settings file could not be written (%d)\n", error);
+            file.clear();
+        }
+    }
+
+    CChooseFile prompt(file);
+    SetFilePrompt(&prompt);
+    CPrintedBox box;
+    SetMessageBox(&box);
+    qtApp.installEventFilter(&watcher);
+    {
+        CQuillantApp app;
+        app.SetCommandLine(argc, argv);
+        app.m_lockFolder = folder.string();
+        watcher.initEntry = Clock::now();
+        app.InitInstance();
+    }
+    SetFilePrompt(nullptr);
+    SetMessageBox(nullptr);
+
+    std::vector<double> initAll;
+    {
+        CQuillantApp timed;
+        timed.m_ini.m_termType = 1;
+        for (int i = 0; i < 9; ++i) {
+            const auto t0 = Clock::now();
+            timed.m_dataInit.InitAll(1, 0, 0);
+            initAll.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+    }
+    std::filesystem::current_path(folder.parent_path());
+    std::filesystem::remove_all(folder);
+
+    // Process start and main include writing the settings file (one InitAll).
+    std::printf("main window shown: %.1f ms from process start, %.1f ms from main, "
+                "%.1f ms from InitInstance (settings file %s)\n",
+                watcher.shownFromStart, watcher.shownFromMain, watcher.shownFromInit,
+                file.empty() ? "not written" : "read");
+    std::printf("InitAll(ＫＸ－Ｐ) alone: median %.2f ms of %zu runs\n", Median(initAll), initAll.size());
+    return watcher.shownFromStart < 0 ? 1 : 0;
+}
