@@ -2,6 +2,8 @@
 // the same request/reply round trips, of the same sizes, on a bare socket pair.
 #include "bench.h"
 
+#include "support/core/setting_parts.h"
+
 #include "model/common.h"
 #include "model/ini_file_config.h"
 #include "model/keys.h"
@@ -29,9 +31,16 @@
 
 namespace {
 
-// The image of a full ＫＸ－Ｐ configuration (every menu, account and text) is
-// about this size.
-constexpr std::size_t kImageSize = 150 * 1024;
+// The image of a full ＫＸ－Ｐ configuration: every block, 300 menus, all accounts.
+Bytes FullKxpImage() {
+    CSettingsFileGraph g(1);
+    std::vector<int> menus, accounts;
+    for (int n = 1; n <= 300; ++n) menus.push_back(n);
+    for (int a = 1; a <= g.lists.GetAccountCount(1); ++a) accounts.push_back(a);
+    CArchiveWriter ar;
+    g.io.WriteFile(ar, SettingPartsWithBlocks(g.lists), menus, accounts);
+    return Bytes(ar.Data().begin(), ar.Data().end());
+}
 constexpr int kRuns = 5;
 
 // Each round trip of the download: bytes sent, bytes of the reply.
@@ -125,7 +134,7 @@ KX_BENCH(transfer) {
     ini.ReadAll();
     const CIniFileConfig* previous = CCommon::SetIniConfig(&ini);
 
-    const Bytes image = DeterministicBytes(kImageSize);
+    const Bytes image = FullKxpImage();
     const auto trips = RoundTrips(image.size());
     double ours = 1e9;
     double bare = 1e9;
