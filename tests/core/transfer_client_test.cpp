@@ -163,7 +163,7 @@ TEST_F(ClientRequest, NamesTheProgramAndTheModelsFirstGenerationExtension) {
     }
 }
 
-TEST_F(TransferDownload, FiveThousandBytesTravelInTheSpecifiedPackets) {
+TEST_F(TransferDownload, FiveThousandBytesTravelInFivePackets) {
     PointAtMachine();
     const Bytes image = Image(5000);
     ASSERT_TRUE(Download(image)) << error;
