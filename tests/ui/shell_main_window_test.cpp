@@ -1,6 +1,7 @@
 // The main window: title, screen buttons, enabling rules, status line,
 // dispatch, the model guard, the host-function check and closing.
 #include "support/ui/shell_fixture.h"
+#include "support/ui/modal_driver.h"
 
 #include "model/keys.h"
 #include "platform/cp932.h"
@@ -248,7 +249,13 @@ TEST_P(ShellClosing, AsksToSaveOnlyWhenSomethingChanged) {
         }
         boxes.Clear();
         boxes.Answer(c.answer);
-        QTest::keyClick(&dlg, Qt::Key_Escape);
+        if (c.answer == IDYES && !c.conflict) {
+            // Yes opens the save dialog; closing it cancels the save.
+            DriveModalWindows([&] { QTest::keyClick(&dlg, Qt::Key_Escape); },
+                              [](QWidget* w) { w->close(); });
+        } else {
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        }
         EXPECT_EQ(!dlg.isVisible(), c.closes);
         ASSERT_EQ(boxes.Boxes().size(), c.boxes);
         if (c.boxes > 0) {

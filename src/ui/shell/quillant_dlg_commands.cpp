@@ -2,6 +2,7 @@
 // the model guard, the host-function check and closing.
 #include "ui/shell/quillant_dlg.h"
 
+#include "files/menu_master_csv.h"
 #include "model/common.h"
 #include "model/keys.h"
 #include "platform/archive.h"
@@ -9,6 +10,11 @@
 #include "platform/file_prompt.h"
 #include "platform/message_box.h"
 #include "ui/controls/tab_ctrl_ctrl.h"
+#include "ui/dialogs/com.h"
+#include "ui/dialogs/down_load.h"
+#include "ui/dialogs/file_save.h"
+#include "ui/dialogs/up_load.h"
+#include "ui/dialogs/csv_s2_read.h"
 #include "ui/framework/qt_text.h"
 #include "ui/shell/file_open_exception.h"
 #include "ui/shell/quillant_app.h"
@@ -224,35 +230,55 @@ void CQuillantDlg::ShowExceptionText(const std::string& text) {
 // ---------------------------------------------------------------- F10 to F12
 
 void CQuillantDlg::OnMenuMasterRead() {
-    if (!RefusedForModel()) {
-        // The menu-master CSV read runs here once it is part of the program.
-    }
+    if (!RefusedForModel()) CMenuMasterCsv(m_pApp->m_data, m_pApp->m_lists).RunRead(m_cardUnit);
     UpdateStatusLine();
     Tab()->setFocus();
 }
 
 void CQuillantDlg::OnAccountSettingRead() {
     if (!RefusedForModel()) {
-        // The account CSV import dialog runs here once it is part of the program.
+        CCsvS2Read dlg(m_pApp->m_data, m_pApp->m_lists, m_termType, this);
+        dlg.DoModal();
     }
     UpdateStatusLine();
     Tab()->setFocus();
 }
 
 void CQuillantDlg::OnMenuMasterOutput() {
-    if (!RefusedForModel()) {
-        // The menu-master CSV output runs here once it is part of the program.
-    }
+    if (!RefusedForModel()) CMenuMasterCsv(m_pApp->m_data, m_pApp->m_lists).RunOutput(m_termType);
     UpdateStatusLine();
     Tab()->setFocus();
 }
 
 // ---------------------------------------------------------------- dialogs to come
 
-void CQuillantDlg::RunCommunicationSettings() {}
-int CQuillantDlg::RunFileSave() { return 0; }
-void CQuillantDlg::RunDownload() {}
-void CQuillantDlg::RunUpload() {}
+void CQuillantDlg::RunCommunicationSettings() {
+    CCom dlg;
+    dlg.DoModal();
+}
+int CQuillantDlg::RunFileSave() {
+    CFileSave dlg;
+    dlg.m_negaList = 0;
+    dlg.m_callerTab = Tab()->GetCurSel();
+    dlg.DoModal();
+    switch (dlg.LastOutcome()) {
+    case CFileSave::Outcome::Saved: return 1;
+    case CFileSave::Outcome::Failed: return -1;
+    default: return 0;
+    }
+}
+void CQuillantDlg::RunDownload() {
+    CDownLoad dlg;
+    dlg.SetNegaMode(0);
+    dlg.SetCallerTab(Tab()->GetCurSel());
+    dlg.DoModal();
+}
+
+void CQuillantDlg::RunUpload() {
+    CUpLoad dlg;
+    dlg.SetNegaMode(0);
+    dlg.DoModal();
+}
 void CQuillantDlg::RunSettingClear() {}
 void CQuillantDlg::RunFavorites() {}
 void CQuillantDlg::RunPrint() {}

@@ -1,6 +1,8 @@
 #include "ui/shell/screen_registry.h"
 
 #include "ui/framework/dialog_base.h"
+#include "ui/screens/c01_term_shop.h"
+#include "ui/screens/c23_00_special_char.h"
 
 #include <initializer_list>
 #include <utility>
@@ -22,6 +24,8 @@ CScreenRegistry& CScreenRegistry::Instance() {
 CScreenRegistry::CScreenRegistry() {
     // One row per setting screen that exists.
     const std::initializer_list<ScreenEntry> screens = {
+        {1, &MakeScreen<C01_Term_Shop>},
+        {23, &MakeScreen<C23_00SpecialChar>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }

@@ -1,0 +1,35 @@
+#pragma once
+// 口座選択: picks accounts 1..N of the current machine model (72, 64, 36 or 24)
+// for the save dialog. It works on the owner's account selection: 登録
+// replaces it with the selected accounts in ascending order (nothing selected
+// gives an empty list, read as all accounts), 戻る leaves it alone. Both close
+// the dialog with 0.
+//
+//   CAccountSelect dlg(m_accountSelection);   // the save dialog's own list
+//   dlg.DoModal();
+#include "ui/framework/dialog_base.h"
+
+#include <vector>
+
+class CListBoxCtrl;
+class CQuillantApp;
+
+class CAccountSelect : public CDialogBase {
+public:
+    static constexpr int IDC_LIST = 1181;
+
+    explicit CAccountSelect(std::vector<int>& selection, QWidget* parent = nullptr);
+
+protected:
+    bool OnInitDialog() override;
+    LRESULT OnNextField(WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnPrevField(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void OnRegister();
+    void OnBack();
+
+    std::vector<int>& m_selection;
+    CListBoxCtrl* m_list = nullptr;
+    CQuillantApp* m_app = nullptr;
+};
