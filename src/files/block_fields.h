@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces every block writer and reader of the ID-card, IC-card, FTP and
-// converter blocks uses: the block frame, reserved bytes and fixed-width text.
+// Small pieces the block writers and readers share: field-by-field writing and
+// reading, the block frame, reserved bytes and fixed-width text.
 #include "files/file_io.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
@@ -10,6 +10,58 @@
 #include <string>
 
 namespace block_fields {
+
+// Writes a block field by field; after the first failed write nothing more
+// is written and Close() (which writes the block close) fails.
+class FieldWriter {
+  public:
+    FieldWriter(CFileIO& io, CArchiveWriter& ar) : m_io(io), m_ar(ar) {}
+    void Byte(int v) { m_ok = m_ok && m_io.WriteByte(m_ar, v) == 0; }
+    void Short(int v) { m_ok = m_ok && m_io.WriteShort(m_ar, v) == 0; }
+    void Long(std::int64_t v) { m_ok = m_ok && m_io.WriteLong(m_ar, v) == 0; }
+    int Close() {
+        Long(CFileIO::kBlockClose);
+        return m_ok ? 0 : -1;
+    }
+
+  protected:
+    CFileIO& m_io;
+    CArchiveWriter& m_ar;
+    bool m_ok = true;
+};
+
+// Reads the fields of a block whose id has been read, signed or unsigned; a
+// failed read stops the block: later reads give 0 and Close() fails.
+class FieldReader {
+  public:
+    FieldReader(CFileIO& io, CArchiveReader& ar) : m_io(io), m_ar(ar) {}
+    bool Ok() const { return m_ok; }
+    int SignedByte() { return Read<std::int8_t>(); }
+    int UnsignedByte() { return Read<std::uint8_t>(); }
+    int SignedShort() { return Read<std::int16_t>(); }
+    int SignedLong() { return Read<std::int32_t>(); }
+    // Reads the block close: 0 when every read succeeded and the close is -2.
+    int Close() { return m_ok && m_io.ReadClose(m_ar) == 0 ? 0 : -1; }
+
+  protected:
+    template <typename T> int Read() {
+        T v = 0;
+        if (!m_ok) return 0;
+        int rc = 0;
+        if constexpr (sizeof(T) == 1)
+            rc = m_io.ReadByte(m_ar, v);
+        else if constexpr (sizeof(T) == 2)
+            rc = m_io.ReadShort(m_ar, v);
+        else
+            rc = m_io.ReadLong(m_ar, v);
+        m_ok = rc == 0;
+        return m_ok ? v : 0;
+    }
+
+    CFileIO& m_io;
+    CArchiveReader& m_ar;
+    bool m_ok = true;
+};
 
 inline int WriteOpen(CFileIO& io, CArchiveWriter& ar, int id) { return io.WriteLong(ar, id); }
 inline int WriteClose(CFileIO& io, CArchiveWriter& ar) {

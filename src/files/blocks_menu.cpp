@@ -2,6 +2,7 @@
 // menu options, one block of each per menu. The store keeps choice-list
 // positions; the blocks carry the values of the list entries.
 #include "files/block_codec.h"
+#include "files/block_fields.h"
 #include "files/file_io.h"
 #include "model/data_config.h"
 #include "model/keys.h"
@@ -56,15 +57,12 @@ int ListValue(const SettingList& list, int position) {
 
 // Writes one menu's block field by field, id and menu number first; after the
 // first failed write nothing more is written and Close() fails.
-class BlockOut {
+class BlockOut : public block_fields::FieldWriter {
   public:
-    BlockOut(CFileIO& io, CArchiveWriter& ar, int id, int menu) : m_io(io), m_ar(ar), m_menu(menu) {
+    BlockOut(CFileIO& io, CArchiveWriter& ar, int id, int menu) : FieldWriter(io, ar), m_menu(menu) {
         Long(id);
         Long(menu);
     }
-    void Byte(int v) { m_ok = m_ok && m_io.WriteByte(m_ar, v) == 0; }
-    void Short(int v) { m_ok = m_ok && m_io.WriteShort(m_ar, v) == 0; }
-    void Long(std::int64_t v) { m_ok = m_ok && m_io.WriteLong(m_ar, v) == 0; }
     void Text(const char* k, int slots, bool withAttributes) {
         if (!m_ok)
             return;
@@ -77,17 +75,9 @@ class BlockOut {
     int Value(const char* k, int index) const {
         return m_io.Data().GetIntAt(key::MenuKey(k, m_menu), index);
     }
-    // Ends the block with its close: 0 when every write succeeded, else -1.
-    int Close() {
-        Long(CFileIO::kBlockClose);
-        return m_ok ? 0 : -1;
-    }
 
   private:
-    CFileIO& m_io;
-    CArchiveWriter& m_ar;
     int m_menu;
-    bool m_ok = true;
 };
 
 // Reads the fields of one menu's block, whose id has been read, in their
@@ -95,19 +85,14 @@ class BlockOut {
 // only: a key that the model's defaults did not create is skipped. A menu
 // number outside 1 to 300 or a failed read stops the block: nothing more is
 // read or stored, the values read are 0 and Close() fails.
-class BlockIn {
+class BlockIn : public block_fields::FieldReader {
   public:
-    BlockIn(CFileIO& io, CArchiveReader& ar) : m_io(io), m_ar(ar) {
+    BlockIn(CFileIO& io, CArchiveReader& ar) : FieldReader(io, ar) {
         const int menu = SignedLong();
         m_ok = m_ok && IsMenu(menu);
         m_menu = m_ok ? menu : 0;
     }
-    bool Ok() const { return m_ok; }
     int Menu() const { return m_menu; }
-    int SignedByte() { return Read<std::int8_t>(); }
-    int UnsignedByte() { return Read<std::uint8_t>(); }
-    int SignedShort() { return Read<std::int16_t>(); }
-    int SignedLong() { return Read<std::int32_t>(); }
     std::vector<TYPE_MENU_CHAR> Text(int slots, bool withAttributes) {
         std::vector<TYPE_MENU_CHAR> record;
         if (m_ok)
@@ -127,28 +112,8 @@ class BlockIn {
         if (m_ok)
             m_io.Data().SetCharRecord(key::MenuKey(k, m_menu), record, 0);
     }
-    // Reads the block close: 0 when every read succeeded and the close is -2.
-    int Close() { return m_ok && m_io.ReadClose(m_ar) == 0 ? 0 : -1; }
 
   private:
-    template <typename T> int Read() {
-        T v = 0;
-        if (!m_ok)
-            return 0;
-        int rc = 0;
-        if constexpr (sizeof(T) == 1)
-            rc = m_io.ReadByte(m_ar, v);
-        else if constexpr (sizeof(T) == 2)
-            rc = m_io.ReadShort(m_ar, v);
-        else
-            rc = m_io.ReadLong(m_ar, v);
-        m_ok = rc == 0;
-        return m_ok ? v : 0;
-    }
-
-    CFileIO& m_io;
-    CArchiveReader& m_ar;
-    bool m_ok = true;
     int m_menu = 0;
 };
 

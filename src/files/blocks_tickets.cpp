@@ -3,6 +3,7 @@
 // issue numbers and prize ticket. The readers store what they read without
 // checking ranges; a key the model's defaults did not create is skipped.
 #include "files/block_codec.h"
+#include "files/block_fields.h"
 #include "files/file_io.h"
 #include "model/data_config.h"
 #include "model/keys.h"
@@ -68,12 +69,9 @@ constexpr int PrizeOddsPosition(int code) {
 
 // Writes one block field by field, id first; after the first failed write
 // nothing more is written and Close() fails.
-class BlockOut {
+class BlockOut : public block_fields::FieldWriter {
   public:
-    BlockOut(CFileIO& io, CArchiveWriter& ar, int id) : m_io(io), m_ar(ar) { Long(id); }
-    void Byte(int v) { m_ok = m_ok && m_io.WriteByte(m_ar, v) == 0; }
-    void Short(int v) { m_ok = m_ok && m_io.WriteShort(m_ar, v) == 0; }
-    void Long(std::int64_t v) { m_ok = m_ok && m_io.WriteLong(m_ar, v) == 0; }
+    BlockOut(CFileIO& io, CArchiveWriter& ar, int id) : FieldWriter(io, ar) { Long(id); }
     void Record(const char* k, int slots, bool withAttributes) {
         if (!m_ok)
             return;
@@ -94,27 +92,15 @@ class BlockOut {
     // The stored value (-1 when missing), plain or indexed.
     int Value(const char* k) const { return m_io.Data().GetInt(k); }
     int Value(const char* k, int index) const { return m_io.Data().GetIntAt(k, index); }
-    int Close() {
-        Long(CFileIO::kBlockClose);
-        return m_ok ? 0 : -1;
-    }
 
-  private:
-    CFileIO& m_io;
-    CArchiveWriter& m_ar;
-    bool m_ok = true;
 };
 
 // Reads the fields of one block, whose id has been read, and stores each at
 // once into an existing key. A failed read stops the block: nothing more is
 // read or stored and Close() fails.
-class BlockIn {
+class BlockIn : public block_fields::FieldReader {
   public:
-    BlockIn(CFileIO& io, CArchiveReader& ar) : m_io(io), m_ar(ar) {}
-    int SignedByte() { return Read<std::int8_t>(); }
-    int UnsignedByte() { return Read<std::uint8_t>(); }
-    int SignedShort() { return Read<std::int16_t>(); }
-    int SignedLong() { return Read<std::int32_t>(); }
+    BlockIn(CFileIO& io, CArchiveReader& ar) : FieldReader(io, ar) {}
     void Store(const char* k, int v) {
         if (m_ok)
             m_io.Data().SetInt(k, v, 0);
@@ -147,7 +133,6 @@ class BlockIn {
         if (m_ok)
             m_io.Data().SetStringAt(k, index, text, 0);
     }
-    int Close() { return m_ok && m_io.ReadClose(m_ar) == 0 ? 0 : -1; }
 
   private:
     std::vector<TYPE_MENU_CHAR> Text(int slots, bool withAttributes) {
@@ -155,24 +140,6 @@ class BlockIn {
         m_ok = m_ok && m_io.ReadText(m_ar, record, slots, withAttributes) == 0;
         return record;
     }
-    template <typename T> int Read() {
-        T v = 0;
-        if (!m_ok)
-            return 0;
-        int rc = 0;
-        if constexpr (sizeof(T) == 1)
-            rc = m_io.ReadByte(m_ar, v);
-        else if constexpr (sizeof(T) == 2)
-            rc = m_io.ReadShort(m_ar, v);
-        else
-            rc = m_io.ReadLong(m_ar, v);
-        m_ok = rc == 0;
-        return m_ok ? v : 0;
-    }
-
-    CFileIO& m_io;
-    CArchiveReader& m_ar;
-    bool m_ok = true;
 };
 
 // The two bitmaps of a ticket text with their magnifications (blocks 17, 18):
