@@ -1,6 +1,5 @@
 #include "ui/dialogs/account_select.h"
 
-#include "ui/controls/list_box_ctrl.h"
 #include "ui/shell/quillant_app.h"
 
 #include <cstdio>
@@ -24,42 +23,16 @@ constexpr DlgTemplate kTemplate{.number = 242,
 } // namespace
 
 CAccountSelect::CAccountSelect(std::vector<int>& selection, QWidget* parent)
-    : CDialogBase(kTemplate, parent), m_selection(selection) {
-    MapCommand(IDC_REGISTER, &CAccountSelect::OnRegister);
-    MapCommand(IDC_BACK, &CAccountSelect::OnBack);
-}
+    : CNumberSelect(kTemplate, selection, parent) {}
 
-bool CAccountSelect::OnInitDialog() {
-    m_app = AfxGetApp();
-    Bind(IDC_LIST, m_list);
-    m_list->ResetContent();
-    const int count = m_app ? m_app->m_lists.GetAccountCount(m_app->m_ini.m_termType) : 0;
+std::vector<std::string> CAccountSelect::Lines() {
+    const CQuillantApp* app = AfxGetApp();
+    const int count = app ? app->m_lists.GetAccountCount(app->m_ini.m_termType) : 0;
+    std::vector<std::string> lines;
     for (int account = 1; account <= count; ++account) {
         char text[16];
         std::snprintf(text, sizeof text, "%02d", account);
-        m_list->AddString(text);
+        lines.push_back(text);
     }
-    for (int account : m_selection)
-        if (account >= 1 && account <= count) m_list->SetSel(account - 1, true);
-    CDialogBase::OnInitDialog();
-    return true;
-}
-
-void CAccountSelect::OnRegister() {
-    m_selection.clear();
-    for (int row = 0; row < m_list->GetCount(); ++row)
-        if (m_list->GetSel(row)) m_selection.push_back(row + 1);
-    EndDialog(0);
-}
-
-void CAccountSelect::OnBack() { EndDialog(0); }
-
-LRESULT CAccountSelect::OnNextField(WPARAM, LPARAM) {
-    NextDlgCtrl();
-    return 0;
-}
-
-LRESULT CAccountSelect::OnPrevField(WPARAM, LPARAM) {
-    PrevDlgCtrl();
-    return 0;
+    return lines;
 }

@@ -1,7 +1,6 @@
 #include "ui/dialogs/menu_select.h"
 
 #include "platform/cp932.h"
-#include "ui/controls/list_box_ctrl.h"
 #include "ui/shell/quillant_app.h"
 
 #include <cstdio>
@@ -25,43 +24,17 @@ constexpr DlgTemplate kTemplate{.number = 227,
 } // namespace
 
 CMenuSelect::CMenuSelect(std::vector<int>& selection, QWidget* parent)
-    : CDialogBase(kTemplate, parent), m_selection(selection) {
-    MapCommand(IDC_REGISTER, &CMenuSelect::OnRegister);
-    MapCommand(IDC_BACK, &CMenuSelect::OnBack);
-}
+    : CNumberSelect(kTemplate, selection, parent) {}
 
-bool CMenuSelect::OnInitDialog() {
-    m_app = AfxGetApp();
-    Bind(IDC_LIST, m_list);
-    m_list->ResetContent();
+std::vector<std::string> CMenuSelect::Lines() {
     static const std::string gap = "　　"_sj;
+    const CQuillantApp* app = AfxGetApp();
+    std::vector<std::string> lines;
     for (int menu = 1; menu <= kMenus; ++menu) {
         char number[8];
         std::snprintf(number, sizeof number, "%03d", menu);
-        const std::string name = m_app ? m_app->m_data.GetMenuNameText(menu) : std::string();
-        m_list->AddString(number + gap + name);
+        const std::string name = app ? app->m_data.GetMenuNameText(menu) : std::string();
+        lines.push_back(number + gap + name);
     }
-    for (int menu : m_selection)
-        if (menu >= 1 && menu <= kMenus) m_list->SetSel(menu - 1, true);
-    CDialogBase::OnInitDialog();
-    return true;
-}
-
-void CMenuSelect::OnRegister() {
-    m_selection.clear();
-    for (int line = 0; line < m_list->GetCount(); ++line)
-        if (m_list->GetSel(line)) m_selection.push_back(line + 1);
-    EndDialog(0);
-}
-
-void CMenuSelect::OnBack() { EndDialog(0); }
-
-LRESULT CMenuSelect::OnNextField(WPARAM, LPARAM) {
-    NextDlgCtrl();
-    return 0;
-}
-
-LRESULT CMenuSelect::OnPrevField(WPARAM, LPARAM) {
-    PrevDlgCtrl();
-    return 0;
+    return lines;
 }

@@ -6,30 +6,15 @@
 //
 //   CMenuSelect dlg(m_menuSelection);   // the save dialog's own list
 //   dlg.DoModal();
-#include "ui/framework/dialog_base.h"
+#include "ui/dialogs/number_select.h"
 
 #include <vector>
 
-class CListBoxCtrl;
-class CQuillantApp;
-
-class CMenuSelect : public CDialogBase {
+class CMenuSelect : public CNumberSelect {
 public:
-    static constexpr int IDC_LIST = 1181;
+    explicit CMenuSelect(std::vector<int>& selection, QWidget* parent = nullptr);
     static constexpr int kMenus = 300;
 
-    explicit CMenuSelect(std::vector<int>& selection, QWidget* parent = nullptr);
-
 protected:
-    bool OnInitDialog() override;
-    LRESULT OnNextField(WPARAM wParam, LPARAM lParam) override;
-    LRESULT OnPrevField(WPARAM wParam, LPARAM lParam) override;
-
-private:
-    void OnRegister();
-    void OnBack();
-
-    std::vector<int>& m_selection;
-    CListBoxCtrl* m_list = nullptr;
-    CQuillantApp* m_app = nullptr;
+    std::vector<std::string> Lines() override;
 };
