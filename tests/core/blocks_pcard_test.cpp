@@ -3,6 +3,7 @@
 // layouts, never produced by the writer under test.
 #include "model/keys.h"
 #include "support/core/file_io_fixture.h"
+#include "support/core/round_trip.h"
 
 #include <gtest/gtest.h>
 
@@ -177,20 +178,15 @@ TEST(PCardBlocksRoundTrip, EditedValuesComeBackOnEveryModel) {
             EXPECT_FALSE(edited == defaults);
         }
 
-        CFileIO srcIo(src.data, src.ini, src.lists, src.init);
-        CArchiveWriter ar;
         std::vector<TYPE_SETTING_MENU> parts{{0, 0}};
         for (int p = 39; p <= 42; ++p)
             parts.push_back({0, p});
-        ASSERT_EQ(srcIo.WriteFile(ar, parts, {}, {}), 0);
-
         CModelGraph dst;
         dst.InitAll(model);
-        CFileIO dstIo(dst.data, dst.ini, dst.lists, dst.init);
-        CArchiveReader in(ar.Data());
-        ASSERT_EQ(dstIo.ReadFile(in), 1);
+        std::vector<int> corrected;
+        ASSERT_EQ(CopyThroughFile(src, dst, parts, {}, {}, &corrected), 1);
         EXPECT_TRUE(dst.Snapshot() == edited);
-        EXPECT_TRUE(dstIo.CorrectedScreens().empty());
+        EXPECT_TRUE(corrected.empty());
     }
 }
 
