@@ -30,23 +30,12 @@ constexpr int kButton = 10005;
 constexpr int kOtherButton = 10006;
 
 constexpr DlgItem kItems[] = {
-    {kList, Kind::Custom, "", 10, 10, 120, 150, style::TabStop},
-    {kButton, Kind::Custom, "", 150, 10, 70, 30, style::TabStop},
-    {kOtherButton, Kind::Custom, "", 150, 50, 70, 30, style::TabStop},
+    {kList, Kind::DDListBoxCtrl, "", 10, 10, 120, 150},
+    {kButton, Kind::DDColorButton, "", 150, 10, 70, 30},
+    {kOtherButton, Kind::DDColorButton, "", 150, 50, 70, 30},
 };
 constexpr DlgTemplate kTemplate{.number = 992, .caption = "drag", .cx = 260, .cy = 200, .items = kItems};
 
-class CDragHost : public CRecordingDialog {
-public:
-    CDragHost() : CRecordingDialog(kTemplate) {}
-
-protected:
-    QWidget* CreateControl(const DlgItem& item, QWidget* parent) override {
-        if (item.id == kList) return new CDDListBoxCtrl(parent);
-        if (item.kind == Kind::Custom) return new CDDButtonColorCtrl(parent);
-        return CRecordingDialog::CreateControl(item, parent);
-    }
-};
 
 // Stands in for the platform's drag loop: delivers enter, move and drop to
 // `target` at `point` and answers what the drop came to.
@@ -109,7 +98,7 @@ protected:
     CScriptedDrag runner;
     IDragRunner* previous = nullptr;
     CScriptedMessageBoxScope boxes;
-    CDragHost host;
+    CRecordingDialog host{kTemplate};
     CDDListBoxCtrl* list = nullptr;
     CDDButtonColorCtrl* button = nullptr;
 };
