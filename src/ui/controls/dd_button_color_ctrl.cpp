@@ -1,13 +1,13 @@
 #include "ui/controls/dd_button_color_ctrl.h"
 
-#include "model/common.h"
 #include "platform/cp932.h"
-#include "platform/message_box.h"
 #include "ui/controls/ole_button_color_drop_target.h"
 #include "ui/framework/message_wnd.h"
 #include "ui/framework/window_text.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,9 +27,7 @@ CDDButtonColorCtrl::CDDButtonColorCtrl(QWidget* parent)
     : CButtonColorCtrl(parent), m_dropTarget(new COleButtonColorDropTarget(this)) {}
 
 bool CDDButtonColorCtrl::RegisterDropTarget() {
-    if (m_dropTarget->Register(this)) return true;
-    CCommon::ShowMessage(0, MB_OK, 0, "Ole Register Drop Target Failed");
-    return false;
+    return m_dropTarget->Register(this);
 }
 
 std::string CDDButtonColorCtrl::ItemCaption(const std::string& sj, int nameWidth) {

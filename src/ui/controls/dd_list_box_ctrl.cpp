@@ -1,7 +1,5 @@
 #include "ui/controls/dd_list_box_ctrl.h"
 
-#include "model/common.h"
-#include "platform/message_box.h"
 #include "ui/controls/dd_drag.h"
 #include "ui/controls/ole_list_box_drop_target.h"
 #include "ui/framework/message_wnd.h"
@@ -15,9 +13,7 @@ CDDListBoxCtrl::CDDListBoxCtrl(QWidget* parent)
     : CListBoxCtrl(parent), m_dropTarget(new COleListBoxDropTarget(this)) {}
 
 bool CDDListBoxCtrl::RegisterDropTarget() {
-    if (m_dropTarget->Register(this)) return true;
-    CCommon::ShowMessage(0, MB_OK, 0, "Ole Register Drop Target Failed");
-    return false;
+    return m_dropTarget->Register(this);
 }
 
 std::string CDDListBoxCtrl::GetText(int row) const {

@@ -1,7 +1,5 @@
 #include "ui/controls/dd_wnd.h"
 
-#include "model/common.h"
-#include "platform/message_box.h"
 #include "ui/controls/ole_drop_wnd_target.h"
 #include "ui/framework/message_wnd.h"
 
@@ -11,10 +9,7 @@ bool CDDWnd::Create(QWidget* parent, const QRect& rect, int id) {
     setParent(parent);
     setGeometry(rect);
     SetDlgCtrlID(this, id);
-    if (!m_dropTarget->Register(this)) {
-        CCommon::ShowMessage(0, MB_OK, 0, "Ole Register Drop Target Failed");
-        return false;
-    }
+    if (!m_dropTarget->Register(this)) return false;
     show();
     return true;
 }

@@ -3,14 +3,6 @@
 #include "ui/controls/dd_button_color_ctrl.h"
 #include "ui/framework/message_wnd.h"
 
-DROPEFFECT COleButtonColorDropTarget::OnDragEnter(QWidget* window, QPoint point, bool ctrl) {
-    return SourceRectEffect(window, point, ctrl);
-}
-
-DROPEFFECT COleButtonColorDropTarget::OnDragOver(QWidget* window, QPoint point, bool ctrl) {
-    return SourceRectEffect(window, point, ctrl);
-}
-
 bool COleButtonColorDropTarget::OnDrop(QWidget* window, const std::string& text, Qt::DropAction, QPoint) {
     auto* button = dynamic_cast<CDDButtonColorCtrl*>(window);
     if (!button) return false;

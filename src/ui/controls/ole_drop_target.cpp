@@ -1,5 +1,7 @@
 #include "ui/controls/ole_drop_target.h"
 
+#include "model/common.h"
+#include "platform/message_box.h"
 #include "ui/framework/message_wnd.h"
 
 #include <QAbstractScrollArea>
@@ -7,7 +9,10 @@
 #include <QWidget>
 
 bool COleDropTarget::Register(QWidget* window) {
-    if (!window || (m_window && m_window != window)) return false;
+    if (!window || (m_window && m_window != window)) {
+        CCommon::ShowMessage(0, MB_OK, 0, "Ole Register Drop Target Failed");
+        return false;
+    }
     if (m_window == window) return true;
     m_window = window;
     window->setAcceptDrops(true);
@@ -20,7 +25,11 @@ bool COleDropTarget::Register(QWidget* window) {
     return true;
 }
 
-DROPEFFECT COleDropTarget::SourceRectEffect(QWidget* window, QPoint point, bool ctrl) {
+DROPEFFECT COleDropTarget::OnDragEnter(QWidget* window, QPoint point, bool ctrl) {
+    return OnDragOver(window, point, ctrl);
+}
+
+DROPEFFECT COleDropTarget::OnDragOver(QWidget* window, QPoint point, bool ctrl) {
     const QPoint screen = window->mapToGlobal(point);
     if (GetDragSourceRect(GetParentWnd(window)).contains(screen)) return DROPEFFECT_NONE;
     return ctrl ? DROPEFFECT_COPY : DROPEFFECT_MOVE;

@@ -14,20 +14,19 @@ class COleDropTarget : public QObject {
 public:
     explicit COleDropTarget(QObject* parent = nullptr) : QObject(parent) {}
 
-    // Lets `window` take drops; false when it cannot.
+    // Lets `window` take drops; when it cannot, shows "Ole Register Drop
+    // Target Failed" and answers false.
     bool Register(QWidget* window);
     QWidget* GetWindow() const { return m_window; }
 
 protected:
     // `point` in the window's client coordinates; `ctrl` when Ctrl is held.
-    virtual DROPEFFECT OnDragEnter(QWidget* window, QPoint point, bool ctrl) = 0;
-    virtual DROPEFFECT OnDragOver(QWidget* window, QPoint point, bool ctrl) = 0;
+    // By default, the answer of list boxes and buttons: nothing over the
+    // rectangle the drag came from, else copy with Ctrl and move without.
+    virtual DROPEFFECT OnDragEnter(QWidget* window, QPoint point, bool ctrl);
+    virtual DROPEFFECT OnDragOver(QWidget* window, QPoint point, bool ctrl);
     // `action` is what the last answer came to; true takes the drop.
     virtual bool OnDrop(QWidget* window, const std::string& text, Qt::DropAction action, QPoint point) = 0;
-
-    // The answer of list boxes and buttons: nothing over the rectangle the
-    // drag came from, else copy with Ctrl and move without.
-    static DROPEFFECT SourceRectEffect(QWidget* window, QPoint point, bool ctrl);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

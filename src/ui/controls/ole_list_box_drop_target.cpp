@@ -2,14 +2,6 @@
 
 #include "ui/controls/list_box_ctrl.h"
 
-DROPEFFECT COleListBoxDropTarget::OnDragEnter(QWidget* window, QPoint point, bool ctrl) {
-    return SourceRectEffect(window, point, ctrl);
-}
-
-DROPEFFECT COleListBoxDropTarget::OnDragOver(QWidget* window, QPoint point, bool ctrl) {
-    return SourceRectEffect(window, point, ctrl);
-}
-
 bool COleListBoxDropTarget::OnDrop(QWidget* window, const std::string& text, Qt::DropAction, QPoint) {
     auto* list = dynamic_cast<CListBoxCtrl*>(window);
     if (!list) return false;

@@ -8,7 +8,5 @@ public:
     using COleDropTarget::COleDropTarget;
 
 protected:
-    DROPEFFECT OnDragEnter(QWidget* window, QPoint point, bool ctrl) override;
-    DROPEFFECT OnDragOver(QWidget* window, QPoint point, bool ctrl) override;
     bool OnDrop(QWidget* window, const std::string& text, Qt::DropAction action, QPoint point) override;
 };
