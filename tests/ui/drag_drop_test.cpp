@@ -13,6 +13,7 @@
 #include "ui/controls/dd_drag.h"
 #include "ui/controls/dd_list_box_ctrl.h"
 #include "ui/controls/dd_wnd.h"
+#include "ui/controls/ole_list_box_drop_target.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -225,6 +226,18 @@ TEST_F(DragDrop, ButtonKeysGoToTheDialogAndSpaceAndEscDoNothing) {
                                                                {WM_USER_MOVE_UP, kButton, 0},
                                                                {WM_USER_MOVE_DOWN, kButton, 0}}));
     EXPECT_EQ(QApplication::focusWidget(), button);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DragDrop, ATargetThatCannotTakeAWindowSaysSo) {
+    COleListBoxDropTarget target;
+    ASSERT_TRUE(target.Register(list));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(target.Register(button));
+    EXPECT_EQ(boxes.TextsUtf8(), std::vector<std::string>{"Ole Register Drop Target Failed"});
 }
 
 } // namespace
