@@ -11,11 +11,12 @@
 #include "ui/framework/print_prompt.h"
 #include "ui/framework/qt_text.h"
 #include "ui/framework/user_messages.h"
+#include "ui/shell/print_text.h"
 #include "ui/shell/quillant_app.h"
 
 #include <QComboBox>
 
-#include <cstdio>
+using print_text::ZeroPadded;
 
 namespace {
 
@@ -42,12 +43,6 @@ constexpr int kUnitsPerInch = 300;
 void FillCombo(QComboBox* combo, const std::vector<std::string>& texts) {
     combo->clear();
     for (const std::string& text : texts) combo->addItem(FromSj(text));
-}
-
-std::string TwoDigits(const char* format, int a, int b, int c) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, format, a, b, c);
-    return buf;
 }
 
 } // namespace
@@ -179,12 +174,10 @@ PrintHeader CPrint::BuildHeader() const {
     std::vector<TYPE_MENU_CHAR> cells;
     data.GetCharRecord(key::ShopName, cells);
     header.shopName = CDataConfig::CharArrayToText(cells);
-    char number[16];
-    std::snprintf(number, sizeof number, "%03d", data.GetInt(key::TermNo));
-    header.machineNo = CCommon::MapString(number, LCMAP_FULLWIDTH) + "号機"_sj;
+    header.machineNo = CCommon::MapString(ZeroPadded(data.GetInt(key::TermNo), 3), LCMAP_FULLWIDTH) + "号機"_sj;
     header.fileName = m_pApp->m_fileIO.GetFileName();
     const LocalTime now = GetClock().Now();
-    header.date = TwoDigits("%04d/%02d/%02d", now.year, now.month, now.day);
-    header.time = TwoDigits("%02d:%02d:%02d", now.hour, now.minute, now.second);
+    header.date = ZeroPadded(now.year, 4) + "/" + ZeroPadded(now.month, 2) + "/" + ZeroPadded(now.day, 2);
+    header.time = ZeroPadded(now.hour, 2) + ":" + ZeroPadded(now.minute, 2) + ":" + ZeroPadded(now.second, 2);
     return header;
 }

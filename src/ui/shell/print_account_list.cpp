@@ -12,10 +12,10 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
 
 using print_text::PadLeft;
 using print_text::PadRight;
+using print_text::ZeroPadded;
 
 namespace {
 
@@ -26,12 +26,6 @@ constexpr int kRowPitch = 180;
 constexpr int kColumnPitch = 330;
 constexpr int kLine = 42;
 constexpr int kNameBytes = 18;
-
-std::string Format(const char* format, int a, int b) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, format, a, b);
-    return buf;
-}
 
 // "HHMM,HHMM" as "HH:MM-HH:MM"; any other text is a time zone not set.
 std::string SalesTimeText(const std::string& zone) {
@@ -79,7 +73,7 @@ void CPrint::BuildAccountPanel(AccountSheetPage& page, std::array<int, AccountSh
         const int c = i % Page::kColumns;
         const bool covered = i < 16 && ((panel == 1 && c <= 3) || (panel == 2 && c >= 4));
         position.kind = covered ? Page::kSidePanel : Page::kAccount;
-        position.place = Format("%d-%d", i / Page::kColumns + 1, c + 1);
+        position.place = std::to_string(i / Page::kColumns + 1) + "-" + std::to_string(c + 1);
         int value = 0;
         std::string text;
         lists.GetAccountListItem(data.GetIntAt(key::AccountLayOut, n), value, text);
@@ -131,7 +125,7 @@ int CPrint::BuildAccountSheet(std::vector<AccountSheetPage>& pages, int dayClass
                     const int v = values[i];
                     if (v < 1 || v > kAccounts) continue;
                     Page::Position& position = page.positions[i];
-                    position.accountNo = Format("%02d", v, 0);
+                    position.accountNo = ZeroPadded(v, 2);
                     if (t == 0) {
                         position.salesTime = allDay;
                     } else {
@@ -145,7 +139,7 @@ int CPrint::BuildAccountSheet(std::vector<AccountSheetPage>& pages, int dayClass
                         position.name.clear();
                         position.price.clear();
                     } else {
-                        position.menuNo = Format("%03d", m, 0);
+                        position.menuNo = ZeroPadded(m, 3);
                         position.name = data.GetMenuNameText(m);
                         position.price =
                             CCommon::FormatThousands(data.GetIntAt(key::MenuKey(key::MenuSalesPrice, m), 1)) + yen;
