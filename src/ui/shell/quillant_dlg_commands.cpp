@@ -17,6 +17,7 @@
 #include "ui/dialogs/csv_s2_read.h"
 #include "ui/framework/qt_text.h"
 #include "ui/shell/file_open_exception.h"
+#include "ui/shell/print.h"
 #include "ui/shell/quillant_app.h"
 #include "ui/shell/select_option.h"
 
@@ -281,7 +282,10 @@ void CQuillantDlg::RunUpload() {
 }
 void CQuillantDlg::RunSettingClear() {}
 void CQuillantDlg::RunFavorites() {}
-void CQuillantDlg::RunPrint() {}
+void CQuillantDlg::RunPrint() {
+    CPrint dlg;
+    dlg.DoModal();
+}
 
 // ---------------------------------------------------------------- opening a file
 
