@@ -241,6 +241,23 @@ TEST_F(SettingScreenPattern, ATicketFieldOnAPageReceivesPickedCharacters) {
     });
 }
 
+TEST_F(SettingScreenPattern, TheCharacterVariableButtonServesTheRememberedField) {
+    Open([&](S& s) {
+        EXPECT_FALSE(Usable(S::kVariableId));
+        Focus(S::kTicketId);
+        EXPECT_TRUE(Usable(S::kVariableId));
+        Press(S::kVariableId);
+        EXPECT_EQ(s.VariablePickerRuns(), 1);
+        EXPECT_EQ(Focused(), S::kTicketId);
+        std::vector<TYPE_MENU_CHAR> cells;
+        Ticket()->GetTicketData(cells);
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(CCommon::HexToInt(cells[0].Char), static_cast<int>(S::kPickedVariable));
+        Focus(S::kPortId);
+        EXPECT_FALSE(Usable(S::kVariableId));
+    });
+}
+
 TEST_F(SettingScreenPattern, WritesPicturesOfBothPages) {
     Data().SetString(demo::Name, "ヤマダ"_sj, 0);
     Open([&](S&) {
@@ -250,6 +267,40 @@ TEST_F(SettingScreenPattern, WritesPicturesOfBothPages) {
         Ticket()->InsertText("見本の券面"_sj);
         Snapshot("demo_setting_screen_page2");
     });
+}
+
+// A screen without tabs that declares its fields when it opens.
+constexpr DlgItem kLateItems[] = {
+    {10201, Kind::EditNumeric, "", 8, 8, 30, 13},
+    {10104, Kind::EditTicket, "", 8, 28, 200, 16},
+    {IDC_REGISTER, Kind::ButtonCtrl, "登録", 100, 60, 50, 16},
+    {IDC_BACK, Kind::ButtonCtrl, "戻る", 160, 60, 50, 16},
+};
+constexpr DlgTemplate kLate{.number = 913, .caption = "見本", .cx = 220, .cy = 80, .items = kLateItems};
+
+class CLateScreen : public CSettingScreen {
+public:
+    CLateScreen() : CSettingScreen(kLate) {}
+
+protected:
+    bool OnInitDialog() override {
+        AddField({10201, FieldKind::Numeric, demo::Count});
+        AddField({10104, FieldKind::Ticket, demo::Ticket});
+        return CSettingScreen::OnInitDialog();
+    }
+};
+
+TEST_F(SettingScreenPattern, FieldsDeclaredWhenTheScreenOpensWorkLikeOthers) {
+    EXPECT_TRUE(ScreenFixture::Open<CLateScreen>(kNumber, [&](CLateScreen&) {
+        EXPECT_EQ(Text(10201), "05");
+        Focus(10104);
+        Control<CEditTicketCtrl>(10104)->InsertText("Ｚ"_sj);
+        Register();
+    }));
+    std::vector<TYPE_MENU_CHAR> cells;
+    Data().GetCharRecord(demo::Ticket, cells);
+    EXPECT_EQ(cp932::ToUtf8Lossy(CDataConfig::CharArrayToText(cells)), "Ｚ");
+    EXPECT_TRUE(Registered());
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace {
 constexpr DlgItem kScreenItems[] = {
     {IDC_TAB, Kind::TabCtrl, "", 7, 7, 325, 200},
     {CDemoSettingScreen::kSpecialCharId, Kind::ButtonCtrl, "特殊文字", 7, 216, 60, 16, style::Disabled},
+    {CDemoSettingScreen::kVariableId, Kind::ButtonCtrl, "文字変数", 72, 216, 60, 16, style::Disabled},
     {IDC_REGISTER, Kind::ButtonCtrl, "登録", 222, 216, 50, 16},
     {IDC_BACK, Kind::ButtonCtrl, "戻る", 282, 216, 50, 16},
 };
@@ -86,5 +87,12 @@ CDemoSettingScreen::CDemoSettingScreen(QWidget* parent)
     AddPage("　文字　", m_texts);
     AddFields(m_numbers, kNumberFields);
     AddFields(m_texts, kTextFields);
-    SetCharRouting({.ticketIds = {kTicketId}, .specialCharId = kSpecialCharId});
+    // The character-variable picker is stood in for by what it sends.
+    SetCharRouting({.ticketIds = {kTicketId},
+                    .specialCharId = kSpecialCharId,
+                    .variableId = kVariableId,
+                    .openVariables = [this](CEditTicketCtrl&) {
+                        ++m_variableRuns;
+                        SendMessage(WM_USER_INSERT_CHAR, kPickedVariable, kPickedParameters);
+                    }});
 }

@@ -36,10 +36,19 @@ public:
     static constexpr int kPortId = 10203;
     // The screen
     static constexpr int kSpecialCharId = 10001;
+    static constexpr int kVariableId = 10002;
+    // What the character-variable button's picker sends: a variable four
+    // cells wide (the first two digits of the parameters).
+    static constexpr unsigned kPickedVariable = 0xF141;
+    static constexpr LPARAM kPickedParameters = 4000000; // "04000000"
 
     explicit CDemoSettingScreen(QWidget* parent = nullptr);
 
+    // Times the character-variable picker ran.
+    int VariablePickerRuns() const { return m_variableRuns; }
+
 private:
+    int m_variableRuns = 0;
     CDialogBase m_numbers;
     CDialogBase m_texts;
 };
