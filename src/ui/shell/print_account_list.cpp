@@ -5,13 +5,13 @@
 #include "model/common.h"
 #include "model/data_config.h"
 #include "model/keys.h"
+#include "model/sales_time_zone.h"
 #include "platform/cp932.h"
 #include "ui/framework/print_dc.h"
 #include "ui/shell/print_text.h"
 #include "ui/shell/quillant_app.h"
 
 #include <array>
-#include <cctype>
 
 using print_text::PadLeft;
 using print_text::PadRight;
@@ -30,10 +30,9 @@ constexpr int kNameBytes = 18;
 // "HHMM,HHMM" as "HH:MM-HH:MM"; any other text is a time zone not set.
 std::string SalesTimeText(const std::string& zone) {
     static const std::string unset = "－－－－"_sj;
-    if (zone.size() != 9 || zone[4] != ',') return unset;
-    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 7u, 8u})
-        if (!std::isdigit(static_cast<unsigned char>(zone[i]))) return unset;
-    return zone.substr(0, 2) + ":" + zone.substr(2, 2) + "-" + zone.substr(5, 2) + ":" + zone.substr(7, 2);
+    std::string p[4];
+    if (!SplitSalesTimeZone(zone, p)) return unset;
+    return p[0] + ":" + p[1] + "-" + p[2] + ":" + p[3];
 }
 
 // The layout index of panel position i (row r, column c) on `model`; 0 for a

@@ -3,6 +3,7 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c04_account_layout.h"
+#include "ui/screens/c07_account.h"
 #include "ui/screens/c23_00_special_char.h"
 
 #include <initializer_list>
@@ -27,6 +28,7 @@ CScreenRegistry::CScreenRegistry() {
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
         {4, &MakeScreen<C04_AccountLayout>},
+        {7, &MakeScreen<C07_Account>},
         {23, &MakeScreen<C23_00SpecialChar>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
