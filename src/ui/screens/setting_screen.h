@@ -249,8 +249,10 @@ public:
     virtual bool IsChanged();
     virtual bool CheckInput();
     virtual void SaveSettings();
-    void OnRegister();
-    void OnBack();
+    // Buttons 1006 and 1007; a screen that gives them other work (the copy
+    // screens) overrides them.
+    virtual void OnRegister();
+    virtual void OnBack();
 
     // A field of the screen with its store steps (any of them may be empty).
     struct Field {

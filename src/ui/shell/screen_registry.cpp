@@ -4,6 +4,7 @@
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c04_account_layout.h"
 #include "ui/screens/c07_account.h"
+#include "ui/screens/c09_account_copy.h"
 #include "ui/screens/c23_00_special_char.h"
 
 #include <initializer_list>
@@ -29,6 +30,7 @@ CScreenRegistry::CScreenRegistry() {
         {1, &MakeScreen<C01_Term_Shop>},
         {4, &MakeScreen<C04_AccountLayout>},
         {7, &MakeScreen<C07_Account>},
+        {9, &MakeScreen<C09_AccountCopy>},
         {23, &MakeScreen<C23_00SpecialChar>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
