@@ -110,6 +110,24 @@ TEST_F(TermShopScreen, TwoWrongFieldsReportOnceAndFocusTermNo) {
     EXPECT_FALSE(Flag());
 }
 
+// The shop code is a plain numeric field: a sign can be typed and is then
+// refused by the check; the terminal number takes digits only.
+TEST_F(TermShopScreen, AShopCodeWithASignIsTypedAndThenRefused) {
+    EXPECT_FALSE(Run([&](C01_Term_Shop& s) {
+        EXPECT_FALSE(Numeric(s, 10202)->alignment() & Qt::AlignRight);
+        EXPECT_TRUE(Numeric(s, 10201)->alignment() & Qt::AlignRight);
+        Type(s, 10201, "-7");
+        EXPECT_EQ(Numeric(s, 10201)->text().toStdString(), "7");
+        Type(s, 10202, "-12");
+        EXPECT_EQ(Numeric(s, 10202)->text().toStdString(), "-12");
+        Press(s, IDC_REGISTER);
+        EXPECT_EQ(QApplication::focusWidget(), s.GetDlgItem(10202));
+    }));
+    EXPECT_EQ(boxes.TextsUtf8(), std::vector<std::string>{"入力項目に誤りがあります。"});
+    EXPECT_EQ(app->m_data.GetInt(key::ShopCode), 123);
+    EXPECT_EQ(app->m_data.GetInt(key::TermNo), 5);
+}
+
 TEST_F(TermShopScreen, YesWithBadInputStaysOpenAndStoresNothing) {
     boxes.Answer(IDYES);
     EXPECT_FALSE(Run([&](C01_Term_Shop& s) {

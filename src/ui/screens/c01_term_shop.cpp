@@ -24,7 +24,7 @@ constexpr DlgItem kItems[] = {
     {10105, Kind::Custom, "", 80, 81, 245, 16, style::TabStop},
     {10106, Kind::Custom, "", 80, 103, 245, 16, style::TabStop},
     {10107, Kind::Custom, "", 80, 125, 245, 16, style::TabStop},
-    {10202, Kind::EditNumeric, "", 80, 166, 42, 13, style::Right | style::Number},
+    {10202, Kind::EditNumeric, "", 80, 166, 42, 13},
     {10001, Kind::ButtonCtrl, "特殊文字", 7, 216, 60, 16, style::Disabled},
     {IDC_REGISTER, Kind::ButtonCtrl, "登録", 222, 216, 50, 16},
     {IDC_BACK, Kind::ButtonCtrl, "戻る", 282, 216, 50, 16},
