@@ -250,6 +250,18 @@ TEST_F(MenuMasterCsvTest, LongNameIsCutTo54BytesWithoutSplittingACharacter) {
     EXPECT_EQ(cp932::CutPoint(name, 54), 54u);
 }
 
+TEST_F(MenuMasterCsvTest, AControlCharacterInANameBecomesAFullWidthBlankBeforePairing) {
+    EXPECT_EQ(Read(S0File({"2,001,A\tB,1,100,0,0,0,0,1", "2,002,\x01x\x1f,1,100,0,0,0,0,1"})), 1);
+    std::vector<TYPE_MENU_CHAR> cells;
+    m.data.GetCharRecord(Menu(key::MenuName, 1), cells);
+    ASSERT_GE(cells.size(), 4u);
+    EXPECT_EQ(U8(cells[0].Char), "Ａ");
+    EXPECT_EQ(U8(cells[1].Char), "　");
+    EXPECT_EQ(U8(cells[2].Char), "Ｂ");
+    EXPECT_EQ(cells[3].Char, "");
+    EXPECT_EQ(U8(m.data.GetMenuNameText(2)), "　ｘ　");
+}
+
 TEST_F(MenuMasterCsvTest, UnknownColourIsStoredAsZero) {
     m.data.SetInt(Menu(key::MenuKdColor, 1), 2, 0);
     EXPECT_EQ(Read(S0File({"2,001,Ａ,1,100,0,0,0,0,1,,,,,,,10,紫外線,0"})), 1);
