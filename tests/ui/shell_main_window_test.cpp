@@ -13,6 +13,7 @@
 #include "ui/shell/screen_registry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -281,6 +282,44 @@ TEST_F(ShellMainWindow, CloseBoxAsksLikeEsc) {
         dlg.close();
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(boxes.Boxes().size(), 1u);
+    });
+}
+
+// With Alt held only F10 is the window's; Alt+F4 closes through the closing
+// rules, other function keys and Esc do nothing.
+TEST_F(ShellMainWindow, WithAltOnlyF10ActsAndAltF4ClosesThroughTheClosingRules) {
+    RunMain([&](CQuillantDlg& dlg) { // model 0: every command would answer with the model message
+        boxes.Clear();
+        for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, Qt::Key_F9, Qt::Key_F11,
+                          Qt::Key_F12, Qt::Key_Escape})
+            QTest::keyClick(&dlg, k, Qt::AltModifier);
+        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.TextsUtf8().front();
+        EXPECT_TRUE(dlg.isVisible());
+        QTest::keyClick(&dlg, Qt::Key_F10, Qt::AltModifier);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.TextsUtf8()[0],
+                  "機種が未設定です、「機種／ｵﾌﾟｼｮﾝ選択」画面で、機種を設定してください。");
+        boxes.Clear();
+        QTest::keyClick(&dlg, Qt::Key_F4, Qt::AltModifier);
+        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.TextsUtf8().front();
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(prompts.Prompts().size(), 1u) << "only the start-up prompt";
+}
+
+TEST_F(ShellMainWindow, AltF4AsksToSaveChangedSettingsInsteadOfDownloading) {
+    SetIniModel(1);
+    RunMain([&](CQuillantDlg& dlg) {
+        app->m_data.SetScreenChanged(1, 1);
+        boxes.Clear();
+        boxes.Answer(IDCANCEL);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << "no download dialog, the question of closing";
+        EXPECT_EQ(boxes.TextsUtf8()[0], "設定データが変更されています。保存しますか？");
+        EXPECT_TRUE(dlg.isVisible());
+        boxes.Answer(IDNO);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_FALSE(dlg.isVisible());
     });
 }
 

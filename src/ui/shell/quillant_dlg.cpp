@@ -346,7 +346,11 @@ bool CQuillantDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     // Only keys meant for this window, not for a dialog it opened.
     if (static_cast<QWidget*>(watched)->window() != this) return false;
-    return HandleFunctionKey(static_cast<QKeyEvent*>(event)->key());
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // With Alt held a key is the system's (Alt+F4 closes the window), but F10
+    // is the system's key anyway and acts either way.
+    if ((key->modifiers() & Qt::AltModifier) && key->key() != Qt::Key_F10) return false;
+    return HandleFunctionKey(key->key());
 }
 
 // ---------------------------------------------------------------- controls
