@@ -1,5 +1,8 @@
 // Entry of the user-interface tests: offscreen unless told otherwise (test
-// discovery runs this program at build time, without a display).
+// discovery runs this program at build time, without a display). The toolkit
+// starts as the program starts it: with the program name only.
+#include "ui/shell/toolkit_arguments.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,7 +11,8 @@
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
+    CToolkitArguments toolkitArgs(argc, argv);
+    QApplication app(toolkitArgs.Argc(), toolkitArgs.Argv());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
