@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -204,7 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"set menu 301", {"2,001,Ａ,1,100,0,0,0,0,1,,,301"}, "設定データの入力範囲が異常です。3行目13項目目"},
         ReadCase{"tax kind 2", {"2,001,Ａ,1,100,0,0,0,0,1,,,,,,,10,,2"}, "設定データの入力範囲が異常です。3行目19項目目"},
         ReadCase{"one-yen price without IC card", {"2,001,Ａ,1,100,1005,0,0,0,1"},
-                 "決済方法がＩＣカードでないのに、価格Ａ、価格Ｂ、価格Ｃの何れかに１円単位の入力があります。"}));
+                 "決済方法がＩＣカードでないのに、価格Ａ、価格Ｂ、価格Ｃの何れかに１円単位の入力があります。"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 TEST_F(MenuMasterCsvTest, OneYenPriceOnIcCardAsksAndNoStoresNothing) {
     const auto before = m.Snapshot();

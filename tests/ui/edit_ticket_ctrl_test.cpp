@@ -2,6 +2,7 @@
 // Tab and Shift+Tab leave with the user messages, the editing shortcuts stay
 // with the editor, and the drawing (margin, selection, pictures, scrolling,
 // disabled look) matches the grid.
+#include "support/ui/artifacts.h"
 #include "support/core/scripted_message_box.h"
 #include "support/ui/modal_driver.h"
 #include "support/ui/recording_dialog.h"
@@ -97,11 +98,6 @@ protected:
     CEditorDialog dialog;
     CEditTicketCtrl* editor = nullptr;
 };
-
-QString ArtifactDir() {
-    if (const char* dir = std::getenv("KX_ARTIFACT_DIR"); dir && *dir) return QString::fromLocal8Bit(dir);
-    return QDir::currentPath() + QStringLiteral("/artifacts");
-}
 
 } // namespace
 
@@ -383,12 +379,7 @@ TEST_F(EditTicketCtrl, WritesAPictureOfAnEditorWithTextASpecialCharacterAndAVari
     QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
 
-    const QString dir = ArtifactDir();
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString path = dir + QStringLiteral("/edit_ticket_ctrl.png");
-    QImage picture = Grab().scaled(editor->width() * 3, editor->height() * 3);
-    ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
-    std::printf("screenshot: %s\n", path.toStdString().c_str());
+    SaveArtifact(Grab().scaled(editor->width() * 3, editor->height() * 3), QStringLiteral("edit_ticket_ctrl.png"));
 }
 
 TEST(TicketGlyphs, EveryPictureNumberOfSpecialCharactersAndVariablesHasAPicture) {

@@ -143,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EnablingCase{3, 3, {33, 34, 26, 5, 16}},
                       EnablingCase{0, 0, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                           13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25,
-                                          26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}}));
+                                          26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}}),
+    [](const auto& info) {
+        return "Model" + std::to_string(info.param.model) + "Card" + std::to_string(info.param.cardUnit);
+    });
 
 TEST_F(ShellMainWindow, ConverterModelHasOneTabAndNoMachineCommands) {
     SetIniModel(4);

@@ -1,5 +1,6 @@
 // The setting-screen pattern on screen 1 (terminal and shop): back and
 // register, the changed question, field checks, and the main window's caption.
+#include "support/ui/artifacts.h"
 #include "support/ui/modal_driver.h"
 #include "support/ui/shell_fixture.h"
 
@@ -246,12 +247,7 @@ TEST_F(TermShopScreen, MainWindowButtonTurnsRedAfterRegistering) {
 TEST_F(TermShopScreen, WritesAPictureOfTheScreen) {
     Run([&](C01_Term_Shop& s) {
         QTest::qWait(30);
-        const char* env = std::getenv("KX_ARTIFACT_DIR");
-        const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
-        ASSERT_TRUE(QDir().mkpath(dir));
-        const QString path = dir + "/screen01_term_shop.png";
-        ASSERT_TRUE(s.grab().save(path, "PNG")) << path.toStdString();
-        std::printf("screenshot: %s\n", path.toStdString().c_str());
+        SaveArtifact(s, QStringLiteral("screen01_term_shop.png"));
     });
 }
 
