@@ -1,6 +1,7 @@
 // Entry of the user-interface tests: offscreen unless told otherwise (test
 // discovery runs this program at build time, without a display). The toolkit
-// starts as the program starts it: with the program name only.
+// starts as the program starts it: the program name only, Qt in Japanese.
+#include "ui/framework/qt_japanese.h"
 #include "ui/shell/toolkit_arguments.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     CToolkitArguments toolkitArgs(argc, argv);
     QApplication app(toolkitArgs.Argc(), toolkitArgs.Argv());
+    InstallJapaneseTranslation();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
