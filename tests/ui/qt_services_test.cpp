@@ -199,6 +199,7 @@ TEST(QtFilePrompt, SavingOverAFileAsksFirst) {
     ASSERT_EQ(2u, boxes.Boxes().size());
     EXPECT_EQ(Sj("SETTEI.KXP は既に存在します。\n上書きしますか？"), boxes.Boxes()[0].text);
     EXPECT_EQ(unsigned(MB_YESNO | MB_ICONEXCLAMATION), boxes.Boxes()[0].type);
+    EXPECT_EQ("Quillant", boxes.Boxes()[0].caption);
 }
 
 // ---------------------------------------------------------------- Japanese

@@ -19,6 +19,7 @@ TEST_F(ShellFixture, SecondCopyIsRefusedWithoutAWindow) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.TextsUtf8()[0], "設定ツールは、既に起動しています。");
     EXPECT_EQ(boxes.Boxes()[0].type, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Quillant") << "the caption of every box of the tool";
     EXPECT_TRUE(prompts.Prompts().empty()); // no main window started
     EXPECT_EQ(app->m_pMainWnd, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "ui/framework/qt_file_prompt.h"
 
+#include "model/keys.h"
 #include "platform/message_box.h"
 #include "ui/framework/qt_text.h"
 
@@ -34,7 +35,7 @@ bool RunFileDialog(bool save, const std::string& filterSj, const std::string& de
         if (save && QFileInfo::exists(path)) {
             const std::string question =
                 ToSj(QFileInfo(path).fileName() + QString::fromUtf8(" は既に存在します。\n上書きしますか？"));
-            if (GetMessageBox()->Show(question, ToSj(dialog.windowTitle()),
+            if (GetMessageBox()->Show(question, key::Text(key::P_ProgramName),
                                       MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
                 continue;
         }
