@@ -1,6 +1,7 @@
 // The main window: title, screen buttons, enabling rules, status line,
 // dispatch, the model guard, the host-function check and closing.
 #include "support/ui/shell_fixture.h"
+#include "support/ui/artifacts.h"
 #include "support/ui/modal_driver.h"
 
 #include "model/keys.h"
@@ -323,6 +324,32 @@ TEST_F(ShellMainWindow, AltF4AsksToSaveChangedSettingsInsteadOfDownloading) {
         boxes.Answer(IDNO);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
         EXPECT_FALSE(dlg.isVisible());
+    });
+}
+
+// The tab panel keeps its place once the window is shown; F10, F11 and F12
+// share one top and height and stay inside the panel and the window.
+TEST_F(ShellMainWindow, TabPanelAndFunctionButtonsKeepOneGeometry) {
+    SetIniModel(1);
+    RunMain([&](CQuillantDlg& dlg) {
+        const QRect atStart = dlg.Tab()->geometry();
+        dlg.RefreshMainWindow(); // what F8 does after the model dialog
+        EXPECT_EQ(atStart, dlg.Tab()->geometry());
+        const QRect f10 = dlg.GetDlgItem(CQuillantDlg::IDC_F10)->geometry();
+        const QRect f11 = dlg.GetDlgItem(CQuillantDlg::IDC_F11)->geometry();
+        const QRect f12 = dlg.GetDlgItem(CQuillantDlg::IDC_F12)->geometry();
+        for (const QRect& b : {f11, f12}) {
+            EXPECT_EQ(f10.top(), b.top());
+            EXPECT_EQ(f10.height(), b.height());
+        }
+        EXPECT_LT(f12.right(), f11.left());
+        EXPECT_LT(f11.right(), f10.left());
+        EXPECT_LT(f10.right(), atStart.right()) << "inside the tab panel's edge";
+        EXPECT_LE(f10.right(), dlg.width());
+        EXPECT_GE(f10.top(), atStart.top());
+        EXPECT_LE(f10.bottom(), atStart.top() + 40) << "within the row of the tab items";
+        QTest::qWait(30);
+        SaveArtifact(dlg, QStringLiteral("main_window_tabs.png"));
     });
 }
 
