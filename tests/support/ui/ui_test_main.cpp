@@ -12,6 +12,8 @@
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Pictures go to the build's artifacts folder unless told otherwise.
+    setenv("KX_ARTIFACT_DIR", KX_DEFAULT_ARTIFACT_DIR, 0);
     CToolkitArguments toolkitArgs(argc, argv);
     QApplication app(toolkitArgs.Argc(), toolkitArgs.Argv());
     InstallJapaneseTranslation();
