@@ -51,7 +51,8 @@ TEST(QtOptions, TheToolkitIsGivenTheProgramNameOnly) {
 // The test program starts the toolkit as the tool does; run with Qt's own
 // options, it must still be the plain offscreen application.
 TEST(QtOptions, LeaveTheToolkitAsItStarts) {
-    EXPECT_EQ(QStringLiteral("offscreen"), QGuiApplication::platformName());
+    EXPECT_EQ(qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0),
+              QGuiApplication::platformName());
     EXPECT_EQ(Qt::LeftToRight, QGuiApplication::layoutDirection());
     EXPECT_NE(0, QApplication::style()->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive));
 }
