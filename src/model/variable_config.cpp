@@ -335,10 +335,8 @@ std::string CVariableConfig::FormatPriceText(int value, int format) {
                                                                                            : 0];
     const std::string before = Sj(f.before);
     const std::string after = Sj(f.after);
-    if (value == kFreeTicket) {
-        const int places = f.places + static_cast<int>(before.size() / 2 + after.size() / 2);
-        return Repeat(Sj("■"), places);
-    }
+    // A free ticket fills the number's places; the mark and "円" stay.
+    if (value == kFreeTicket) return before + Repeat(Sj("■"), f.places) + after;
     const std::string blank = Sj("　");
     const std::string number =
         f.commas ? CCommon::FitStringWide(FullWidth(CCommon::FormatThousands(value)), f.right ? 1 : 0,
