@@ -2,11 +2,13 @@
 // sales time zones and 16 menu buttons; moving between pairs, the question
 // before leaving a changed pair, apply, menus by drag and drop and by Up and
 // Down, and the accounts a model has.
+#include "support/ui/modal_driver.h"
 #include "support/ui/screen_fixture.h"
 
 #include "model/common.h"
 #include "model/keys.h"
 #include "platform/cp932.h"
+#include "ui/controls/account_list.h"
 #include "ui/controls/dd_button_color_ctrl.h"
 #include "ui/controls/dd_drag.h"
 #include "ui/controls/dd_list_box_ctrl.h"
@@ -372,6 +374,24 @@ TEST_F(AccountScreen, TheStepButtonsPassTheFocusOnToTheGrid) {
         EXPECT_EQ(Focused(), Button(1, 1));
         s.SendMessage(WM_USER_PREV_FIELD, Step(3), 0);
         EXPECT_EQ(Focused(), S::kDayClassId);
+    });
+}
+
+TEST_F(AccountScreen, TheAccountListOpensAtTheShownDayClass) {
+    Run([&](S&) {
+        Choose(S::kDayClassId, 2);
+        bool opened = false;
+        DriveModalWindows([&] { Press(S::kAccountListId); },
+                          [&](QWidget* w) {
+                              auto* list = dynamic_cast<AccountList*>(w);
+                              if (!list) return;
+                              opened = true;
+                              EXPECT_EQ(list->parentWidget(), nullptr);
+                              EXPECT_EQ(Data().m_dayClass, 2);
+                              list->EndDialog(0);
+                          });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Screen().isVisible());
     });
 }
 
