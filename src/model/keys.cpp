@@ -327,6 +327,15 @@ std::string AccountMenuKey(int dayClass, int account, int level, int division) {
     return std::string(key::AccountMenu) + buf;
 }
 
+std::array<std::string, kAccountZones + kAccountMenus> AccountRegistrationKeys(int dayClass, int account) {
+    std::array<std::string, kAccountZones + kAccountMenus> keys;
+    std::size_t i = 0;
+    for (int z = 1; z <= kAccountZones; ++z) keys[i++] = AccountTimeZoneKey(dayClass, account, z);
+    for (int l = 1; l <= 4; ++l)
+        for (int c = 1; c <= 4; ++c) keys[i++] = AccountMenuKey(dayClass, account, l, c);
+    return keys;
+}
+
 std::string CalendarKey(int year, int month) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d%02d", year, month);

@@ -578,6 +578,11 @@ std::string IndexedKey(std::string_view k, int index);          // "%s%d"
 std::string MenuKey(std::string_view k, int menu);              // "%s%03d"
 std::string AccountTimeZoneKey(int dayClass, int account, int division);          // "%d%02d%d"
 std::string AccountMenuKey(int dayClass, int account, int level, int division);  // "%d%02d%d%d"
+// The 19 keys of one account's registration: its time zones of divisions 1 to
+// 3, then its menus of levels 1 to 4, each in columns 1 to 4.
+inline constexpr int kAccountZones = 3;
+inline constexpr int kAccountMenus = 16;
+std::array<std::string, kAccountZones + kAccountMenus> AccountRegistrationKeys(int dayClass, int account);
 std::string CalendarKey(int year, int month);                // Calender + "%04d%02d"
 
 // Suffixes of the ten comma lists of a character record.

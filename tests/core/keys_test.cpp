@@ -35,6 +35,17 @@ TEST(KeyComposition, FollowsThePrintedForms) {
     EXPECT_EQ(key::RecordKey(key::ShopName, 9), "ShopNameReturnPitch");
 }
 
+TEST(KeyComposition, AnAccountsRegistrationIsItsZonesThenItsMenusLevelByLevel) {
+    const auto keys = key::AccountRegistrationKeys(4, 72);
+    ASSERT_EQ(keys.size(), 19u);
+    EXPECT_EQ(keys[0], "AccountTimeZone4721");
+    EXPECT_EQ(keys[2], "AccountTimeZone4723");
+    EXPECT_EQ(keys[3], "AccountMenu47211");
+    EXPECT_EQ(keys[4], "AccountMenu47212");
+    EXPECT_EQ(keys[7], "AccountMenu47221");
+    EXPECT_EQ(keys[18], "AccountMenu47244");
+}
+
 TEST(Cp932, RoundTripsTheCharactersThatDifferFromShiftJis) {
     for (const char* s : {"～", "①", "ⅰ", "￢", "∥", "－", "ｶﾞ", "漢字かなカナ"}) {
         std::string sj, back;

@@ -87,10 +87,6 @@ constexpr int kZones = 10;
 constexpr const char* kWeekKeys[] = {key::WeekMon, key::WeekTue, key::WeekWed, key::WeekThu, key::WeekFri,
                                      key::WeekSat, key::WeekSun, key::WeekHol, key::WeekSpe};
 
-// A menu number as the store holds it, as the screen can show it: 0 (an
-// empty caption) for anything outside 1..300.
-int Showable(int menu) { return menu >= 1 && menu <= S::kMenus ? menu : 0; }
-
 } // namespace
 
 C07_Account::C07_Account(QWidget* parent) : CSettingScreen(kTemplate, parent) {
@@ -219,16 +215,15 @@ void C07_Account::LoadAccount() {
     m_dayClass = DayClassCombo()->currentIndex();
     m_account = AccountEdit()->GetValue();
     CDataConfig& data = Data();
-    const int d = m_dayClass + 1;
+    const auto keys = key::AccountRegistrationKeys(m_dayClass + 1, m_account);
     for (int z = 1; z <= kDivisions; ++z) {
-        const int zone = data.GetInt(key::AccountTimeZoneKey(d, m_account, z));
+        const int zone = data.GetInt(keys[static_cast<std::size_t>(z - 1)]);
         // A zone outside the list selects nothing.
         ZoneCombo(z)->setCurrentIndex(zone >= 0 && zone <= kZones ? zone : -1);
         Ctrl<CStaticCtrl>(kFirstZoneHeadingId + z - 1)->SetText(ZoneText(zone));
     }
-    for (int l = 1; l <= kLevels; ++l)
-        for (int c = 1; c <= kLevels; ++c)
-            SetMenu(MenuButton(4 * (l - 1) + (c - 1)), data.GetInt(key::AccountMenuKey(d, m_account, l, c)));
+    for (int i = 0; i < kMenuButtons; ++i)
+        SetMenu(MenuButton(i), data.GetInt(keys[static_cast<std::size_t>(key::kAccountZones + i)]));
     data.m_dayClass = m_dayClass;
 }
 
@@ -237,35 +232,33 @@ void C07_Account::LoadAccount() {
 bool C07_Account::IsChanged() {
     UpdateData(true);
     const CDataConfig& data = Data();
-    const int d = m_dayClass + 1;
-    // A zone or menu the screen cannot show is unchanged until the user picks one.
-    for (int z = 1; z <= kDivisions; ++z) {
-        const int shown = ZoneCombo(z)->currentIndex();
-        if (shown >= 0 && shown != data.GetInt(key::AccountTimeZoneKey(d, m_account, z))) return true;
+    const auto keys = key::AccountRegistrationKeys(m_dayClass + 1, m_account);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        // A zone or menu the screen cannot show is unchanged until the user picks one.
+        const int shown = Shown(i);
+        if (shown >= 0 && shown != ShowableValue(i, data.GetInt(keys[i]))) return true;
     }
-    for (int l = 1; l <= kLevels; ++l)
-        for (int c = 1; c <= kLevels; ++c)
-            if (MenuOf(MenuButton(4 * (l - 1) + (c - 1))) !=
-                Showable(data.GetInt(key::AccountMenuKey(d, m_account, l, c))))
-                return true;
     return false;
 }
 
 void C07_Account::SaveAccount() {
     UpdateData(true);
     CDataConfig& data = Data();
-    const int d = m_dayClass + 1;
-    for (int z = 1; z <= kDivisions; ++z) {
-        const std::string k = key::AccountTimeZoneKey(d, m_account, z);
-        if (const int shown = ZoneCombo(z)->currentIndex(); shown >= 0 && shown != data.GetInt(k))
-            data.SetInt(k, shown, 0);
+    const auto keys = key::AccountRegistrationKeys(m_dayClass + 1, m_account);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int shown = Shown(i);
+        if (shown >= 0 && shown != ShowableValue(i, data.GetInt(keys[i]))) data.SetInt(keys[i], shown, 0);
     }
-    for (int l = 1; l <= kLevels; ++l)
-        for (int c = 1; c <= kLevels; ++c) {
-            const std::string k = key::AccountMenuKey(d, m_account, l, c);
-            if (const int shown = MenuOf(MenuButton(4 * (l - 1) + (c - 1))); shown != Showable(data.GetInt(k)))
-                data.SetInt(k, shown, 0);
-        }
+}
+
+int C07_Account::Shown(std::size_t i) const {
+    if (i < key::kAccountZones) return ZoneCombo(static_cast<int>(i) + 1)->currentIndex();
+    return MenuOf(MenuButton(static_cast<int>(i - key::kAccountZones)));
+}
+
+int C07_Account::ShowableValue(std::size_t i, int stored) {
+    if (i < key::kAccountZones) return stored;
+    return stored >= 1 && stored <= kMenus ? stored : 0;
 }
 
 // ---- Switching the shown pair ----

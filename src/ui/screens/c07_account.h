@@ -7,6 +7,7 @@
 // the shown one was changed; 適用 stores the shown pair and stays open.
 #include "ui/screens/setting_screen.h"
 
+#include <cstddef>
 #include <string>
 
 class CDDButtonColorCtrl;
@@ -68,6 +69,11 @@ private:
     void UpdateStepButtons(bool moveFocus);
     void SetMenu(CDDButtonColorCtrl* button, int menu);
     int MenuOf(const CDDButtonColorCtrl* button) const;
+    // Value i of the registration (key::AccountRegistrationKeys order) as the
+    // controls show it (-1: a zone combo showing nothing), and a stored value
+    // as the screen can show it (a menu outside 1..300 shows empty: 0).
+    int Shown(std::size_t i) const;
+    static int ShowableValue(std::size_t i, int stored);
 
     CDDButtonColorCtrl* MenuButton(int i) const;
     QComboBox* ZoneCombo(int z) const; // z = 1..3

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -40,19 +39,8 @@ constexpr DlgItem kItems[] = {
 constexpr DlgTemplate kTemplate{
     .number = 233, .caption = "コピー（口座）", .cx = 305, .cy = 212, .items = kItems};
 
-constexpr int kDivisions = 3;
-constexpr int kLevels = 4;
 // Slot of the account screen's button on tab 0, whose changed flag a copy sets.
 constexpr int kAccountScreenSlot = 6;
-
-// The keys of one account's registration: its time zones, then its menus.
-std::vector<std::string> RegistrationKeys(int dayClass, int account) {
-    std::vector<std::string> keys;
-    for (int z = 1; z <= kDivisions; ++z) keys.push_back(key::AccountTimeZoneKey(dayClass, account, z));
-    for (int l = 1; l <= kLevels; ++l)
-        for (int c = 1; c <= kLevels; ++c) keys.push_back(key::AccountMenuKey(dayClass, account, l, c));
-    return keys;
-}
 
 } // namespace
 
@@ -136,14 +124,14 @@ void C09_AccountCopy::OnCopy() {
         const int s = sources[j];
         if (s > m_accounts) continue;
         Copy copy;
-        for (const std::string& k : RegistrationKeys(ds, s)) copy.values.push_back(data.GetInt(k));
+        for (const std::string& k : key::AccountRegistrationKeys(ds, s)) copy.values.push_back(data.GetInt(k));
         copy.firstTarget = first + 1 + static_cast<int>(j);
         copy.lastTarget = sources.size() == 1 ? last + 1 : copy.firstTarget;
         copies.push_back(std::move(copy));
     }
     for (const Copy& copy : copies) {
         for (int t = copy.firstTarget; t <= copy.lastTarget && t <= m_accounts; ++t) {
-            const std::vector<std::string> keys = RegistrationKeys(dt, t);
+            const auto keys = key::AccountRegistrationKeys(dt, t);
             for (std::size_t i = 0; i < keys.size(); ++i) data.SetInt(keys[i], copy.values[i], 0);
         }
     }
