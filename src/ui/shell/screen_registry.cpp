@@ -2,6 +2,8 @@
 
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
+#include "ui/screens/c10_sales_time_zone.h"
+#include "ui/screens/c12_total_time_zone.h"
 #include "ui/screens/c23_00_special_char.h"
 
 #include <initializer_list>
@@ -25,6 +27,8 @@ CScreenRegistry::CScreenRegistry() {
     // One row per setting screen that exists.
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
+        {10, &MakeScreen<C10_SalesTimeZone>},
+        {12, &MakeScreen<C12_TotalTimeZone>},
         {23, &MakeScreen<C23_00SpecialChar>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
