@@ -4,6 +4,7 @@
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c10_sales_time_zone.h"
 #include "ui/screens/c12_total_time_zone.h"
+#include "ui/screens/c14_change_reserve.h"
 #include "ui/screens/c18_account_bulk.h"
 #include "ui/screens/c23_00_special_char.h"
 
@@ -30,6 +31,7 @@ CScreenRegistry::CScreenRegistry() {
         {1, &MakeScreen<C01_Term_Shop>},
         {10, &MakeScreen<C10_SalesTimeZone>},
         {12, &MakeScreen<C12_TotalTimeZone>},
+        {14, &MakeScreen<C14_ChangeReserve>},
         {18, &MakeScreen<C18_AccountBulk>},
         {23, &MakeScreen<C23_00SpecialChar>},
     };
