@@ -2,7 +2,6 @@
 
 #include "model/data_config.h"
 #include "model/keys.h"
-#include "ui/controls/edit_numeric_ctrl.h"
 #include "ui/screens/reserve_setting.h"
 
 namespace {
@@ -23,39 +22,22 @@ constexpr DlgTemplate kTemplate{
 
 C14_ChangeReserve::C14_ChangeReserve(QWidget* parent) : CSettingScreen(kTemplate, parent) {
     for (int p = 1; p <= kPages; ++p) m_pages[static_cast<std::size_t>(p - 1)] = new CReserveSetting(p, this);
+    AddPage("　準備金設定１　", *m_pages[0]);
+    AddPage(" 　準備金設定２　 ", *m_pages[1]);
 
-    Field select;
-    select.load = [this] { m_select = Data().GetInt(key::ChangeSelect); };
-    select.changed = [this] { return m_select != Data().GetInt(key::ChangeSelect); };
-    select.save = [this] { Data().SetInt(key::ChangeSelect, m_select, 0); };
-    AddField(std::move(select));
-    // Both pages, enabled rows or not, in row order.
-    for (int p = 1; p <= kPages; ++p)
-        for (int r = 1; r <= CReserveSetting::kRows; ++r) AddCount(p, r);
+    AddField({10401, FieldKind::Radio, key::ChangeSelect}); // 準備金設定１ / ２
+    // Both pages, in row order; a row the model lacks keeps its stored count.
+    for (CReserveSetting* page : m_pages)
+        for (int r = 1; r <= CReserveSetting::kRows; ++r)
+            AddField(*page, {CReserveSetting::CountId(r), FieldKind::Numeric, CReserveSetting::RowKey(r),
+                             {.index = page->GetPageNumber()}});
 }
 
 CReserveSetting* C14_ChangeReserve::GetPage(int pageNumber) const {
     return pageNumber >= 1 && pageNumber <= kPages ? m_pages[static_cast<std::size_t>(pageNumber - 1)] : nullptr;
 }
 
-void C14_ChangeReserve::AddCount(int p, int r) {
-    const auto count = [this, p, r] { return GetPage(p)->Ctrl<CEditNumericCtrl>(CReserveSetting::CountId(r)); };
-    const char* key = CReserveSetting::RowKey(r);
-    Field field;
-    field.changed = [this, count, key, p] { return count()->GetValue() != Data().GetIntAt(key, p); };
-    // A row the model lacks is neither checked nor written: it keeps its stored value.
-    field.check = [count]() -> QWidget* {
-        return !count()->isEnabled() || count()->CheckValue() ? nullptr : count();
-    };
-    field.save = [this, count, key, p] {
-        if (count()->isEnabled()) Data().SetIntAt(key, p, count()->GetValue(), 0);
-    };
-    AddField(std::move(field));
+void C14_ChangeReserve::LoadSettings() {
+    CSettingScreen::LoadSettings();
+    for (CReserveSetting* page : m_pages) page->UpdateAmounts();
 }
-
-bool C14_ChangeReserve::OnInitDialog() {
-    SetupTabs({"　準備金設定１　", " 　準備金設定２　 "}, {m_pages[0], m_pages[1]});
-    return CSettingScreen::OnInitDialog();
-}
-
-void C14_ChangeReserve::DoDataExchange(CDataExchange& dx) { dx.Radio(10401, m_select); }

@@ -17,13 +17,9 @@ public:
     // Page 1 or 2.
     CReserveSetting* GetPage(int pageNumber) const;
 
-protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange& dx) override;
+    // Amounts and totals follow the loaded counts.
+    void LoadSettings() override;
 
 private:
-    void AddCount(int page, int row);
-
     std::array<CReserveSetting*, kPages> m_pages{};
-    int m_select = -1;
 };

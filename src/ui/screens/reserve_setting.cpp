@@ -1,7 +1,6 @@
 #include "ui/screens/reserve_setting.h"
 
 #include "model/common.h"
-#include "model/data_config.h"
 #include "model/keys.h"
 #include "ui/controls/edit_numeric_ctrl.h"
 #include "ui/shell/quillant_app.h"
@@ -101,21 +100,10 @@ bool CReserveSetting::OnInitDialog() {
 
 void CReserveSetting::LoadPage() {
     CQuillantApp* app = AfxGetApp();
-    if (!app) return;
-    const CDataConfig& data = app->m_data;
-    const int without = RowsWithout(app->m_ini.m_termType);
-    for (int r = 1; r <= kRows; ++r) {
-        const char* key = RowKey(r);
-        auto* count = Ctrl<CEditNumericCtrl>(CountId(r));
-        count->SetEditMin(data.GetRangeMin(key));
-        count->SetEditMax(data.GetRangeMax(key));
-        count->SetEditZeroPad(data.GetRangeKind(key) == 1);
-        count->SetValue(data.GetIntAt(key, m_pageNumber));
-        const bool enabled = r > without;
+    const int without = app ? RowsWithout(app->m_ini.m_termType) : 0;
+    for (int r = 1; r <= kRows; ++r)
         for (int id : {10120 + r, CountId(r), 10100 + r, AmountId(r), 10130 + r})
-            GetDlgItem(id)->setEnabled(enabled);
-    }
-    UpdateData(false);
+            GetDlgItem(id)->setEnabled(r > without);
     UpdateAmounts();
 }
 

@@ -20,7 +20,7 @@ public:
     // Yen of one note or coin of row r.
     static int Denomination(int row);
 
-    // Counts from the store, the model's rows disabled, amounts shown.
+    // The model's rows disabled, amounts shown (the screen loads the counts).
     void LoadPage();
     // Each row's amount and the total, from the counts as they stand.
     void UpdateAmounts();
