@@ -3,6 +3,7 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c10_sales_time_zone.h"
+#include "ui/screens/c11_total_journal.h"
 #include "ui/screens/c12_total_time_zone.h"
 #include "ui/screens/c13_result_report.h"
 #include "ui/screens/c14_change_reserve.h"
@@ -35,6 +36,7 @@ CScreenRegistry::CScreenRegistry() {
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
         {10, &MakeScreen<C10_SalesTimeZone>},
+        {11, &MakeScreen<C11_TotalJournal>},
         {12, &MakeScreen<C12_TotalTimeZone>},
         {13, &MakeScreen<C13_ResultReport>},
         {14, &MakeScreen<C14_ChangeReserve>},
