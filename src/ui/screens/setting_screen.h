@@ -106,21 +106,26 @@
 //                with options.width digits (zero-padded with options.zeroPad),
 //                else the entries the screen put in before loading (each text's
 //                number). Stored as the selected entry's number.
-//   ChoiceCombo  CComboBoxCtrl over a CListItemConfig list (options.list):
-//                the list's texts; the store holds the item's value
-//                (ChoiceStore::Value) or its position (ChoiceStore::Position).
+//   ChoiceCombo  CComboBoxCtrl (or any combo box) over a CListItemConfig
+//                list (options.list or options.listOf): the list's texts; the
+//                store holds the item's value (ChoiceStore::Value) or its
+//                position (ChoiceStore::Position). Without a list the entries
+//                the combo holds stay and the store holds the position.
 //   Radio        The radio group whose first button is `id`: button i stands
 //                for options.values[i] (no values: i). No button checked is -1.
 //   Check        CCheckBoxCtrl: 0 / 1, or with options.mask the bits of the
 //                mask set while ticked (the other bits of the value are kept).
-//   Ticket       CEditTicketCtrl (template Kind::EditTicket, or Kind::Custom):
+//   Ticket       CEditTicketCtrl (template Kind::EditTicket; a Kind::Custom
+//                row of the screen itself when declared in the constructor):
 //                characters per line min(bytes / 2, 28), at most
 //                min(bytes / 2, 1456) characters, options.lineCount lines,
 //                options.lineNumbers; options.otherChars counts characters
-//                held elsewhere toward the editor's whole-tool limit.
+//                held elsewhere toward the editor's whole-tool limit; the
+//                key's hint ("（全角２４文字まで）") into options.hintId.
 //   Text         CEditBox / CEditEnglishNmericCtrl / any CEditField: a CP932
-//                text limited to options.maxBytes (0: the key's byte limit).
-//                An CEditEnglishNmericCtrl is checked with CheckText.
+//                text limited to options.maxBytes (0: the key's byte limit),
+//                the key's hint into options.hintId. A CEditEnglishNmericCtrl
+//                is checked with CheckText.
 //   Address      CAddressCtrl: four bytes, stored as "%d.%d.%d.%d".
 //
 // A stored value outside a control's choices (a combo, radio group or check
@@ -129,7 +134,7 @@
 //
 // ---- Special characters and character variables -----------------------------
 //
-// SetCharRouting remembers the ticket field (of options.ticketIds, on any page)
+// SetCharRouting remembers the ticket field (of routing.ticketIds, on any page)
 // that had the focus last; the buttons are enabled only while one is
 // remembered. The focus on any other control (or only on forgetIds, when
 // given) forgets it. The special-character button runs C23_00SpecialChar as a
@@ -149,6 +154,8 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/user_messages.h" // IDC_TAB, IDC_REGISTER, IDC_BACK
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QSize>
 
 #include <cstdint>
@@ -186,7 +193,7 @@ enum class ChoiceStore : std::uint8_t {
 // to the kinds named.
 struct FieldOptions {
     int index = -1;                  // all: indexed key (key + decimal index) when >= 0
-    int hintId = -1;                 // Numeric, Port: static that shows the range hint
+    int hintId = -1;                 // Numeric, Port, Text, Ticket: static for the range hint
     const char* rangeKey = nullptr;  // Numeric, Port: the range row of this key instead
     bool emptyAllowed = false;       // Numeric: an empty field stays empty and stores -1
     int step = 0;                    // Numeric: step code; 0 takes the range row's
@@ -201,6 +208,9 @@ struct FieldOptions {
     bool lineNumbers = false;        // Ticket: line-number margin
     std::function<int(const CDataConfig&)> otherChars = {}; // Ticket: characters held elsewhere
     int maxBytes = 0;                // Text: byte limit; 0 takes the key's
+    // ChoiceCombo, NumericCombo: a list `list` cannot name (an element of an
+    // array of lists, a character-variable list); used when `list` is null.
+    std::function<const SettingList&(const CListItemConfig&)> listOf = {};
 };
 
 // One field as a row of a table: control id (first button of a radio group),
@@ -247,10 +257,12 @@ public:
     };
 
     // ---- Looking at the fields (screen and pages alike) ----
-    // The control with `id` on the screen or on one of its pages; nullptr for none.
+    // The control with `id` on the screen or on one of its pages (the first
+    // in page order when pages repeat an id); nullptr for none.
     QWidget* Control(int id) const;
     // A declared field's value as it would be stored: the number of a Numeric,
     // Port, combo, radio or check field (-1 for none / empty), 0 otherwise.
+    // An id declared on several pages answers for the first declaration.
     int Value(int id) const;
     // Index (in CharRouting::ticketIds) of the remembered ticket field; -1 for none.
     int GetRememberedTicket() const { return m_remembered; }
@@ -323,9 +335,9 @@ private:
     bool RegisterIfValid();
     void Declare(CDialogBase* page, int id, FieldKind kind, std::string key, FieldOptions options);
     CDialogBase& Owner(CDialogBase* page) { return page ? *page : *this; }
-    void Remember(int index);
+    void Remember(int index, CEditTicketCtrl* edit = nullptr);
     void ObserveFocus(QWidget* now);
-    void ObserveFocusId(int id);
+    void ObserveFocusId(int id, QWidget* control = nullptr);
     CEditTicketCtrl* RememberedTicket() const;
 
     int m_screenNumber = 0;
@@ -338,4 +350,6 @@ private:
     CharRouting m_routing;
     bool m_routed = false;
     int m_remembered = -1;
+    QPointer<CEditTicketCtrl> m_rememberedEdit; // ids may repeat on other pages
+    QMetaObject::Connection m_focusWatch;
 };
