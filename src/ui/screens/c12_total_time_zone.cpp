@@ -224,9 +224,13 @@ C12_TotalTimeZone::C12_TotalTimeZone(QWidget* parent) : CSettingScreen(kTemplate
 
 bool C12_TotalTimeZone::OnInitDialog() {
     CSettingScreen::OnInitDialog();
-    UpdateTimes();
     GotoDlgCtrl(HourId(1));
     return false;
+}
+
+void C12_TotalTimeZone::LoadSettings() {
+    CSettingScreen::LoadSettings();
+    UpdateTimes();
 }
 
 std::string C12_TotalTimeZone::ShownZoneText(int k) const {

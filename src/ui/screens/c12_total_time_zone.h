@@ -22,6 +22,9 @@ public:
 
     explicit C12_TotalTimeZone(QWidget* parent = nullptr);
 
+    // Zones and divisions from the store, then the end times and spans.
+    void LoadSettings() override;
+
 protected:
     bool OnInitDialog() override;
     bool CheckOwnRules() override;
