@@ -144,7 +144,11 @@
 //
 // Tabbed screens: AddPage declares the tab items and their pages; at load the
 // items are inserted, the pages made inside the tab control (id 1000) and the
-// first one shown; TCN_SELCHANGE switches pages. The focus passes between tab
+// first one shown; TCN_SELCHANGE switches pages. A page is a CDialogBase (a
+// subclass for logic of its own: enabling, own buttons); the screen's
+// UpdateData does not reach a page's DoDataExchange. A screen that calls
+// SetupTabs itself does so in its OnInitDialog before calling the base, so
+// the pages exist when the fields load. The focus passes between tab
 // control, pages and 登録 through the dialog layer's defaults.
 //
 // The main window sets the screen number (the index of the changed flag)
@@ -294,6 +298,8 @@ protected:
     void AddField(CDialogBase& page, const FieldRow& row);
     void AddFields(std::span<const FieldRow> rows);
     void AddFields(CDialogBase& page, std::span<const FieldRow> rows);
+    // A field of the screen's own making; its steps run as given (its save
+    // on every register, whether changed or not, usable or not).
     void AddField(Field field) { m_fields.push_back(std::move(field)); }
     // Shorthands kept from the first screens.
     void AddNumericField(int editId, std::string_view key, int hintId = -1, int index = -1);
