@@ -41,6 +41,16 @@ TEST_F(SalesTimeZoneScreen, AZoneAcrossMidnightIsStoredAsTyped) {
     EXPECT_TRUE(Registered());
 }
 
+TEST_F(SalesTimeZoneScreen, ASingleTypedDigitIsReadAsTwo) {
+    EXPECT_TRUE(Open<S>(10, [&](S&) {
+        TypeZone(1, {"7", "5", "9", "0"});
+        Focus(IDC_BACK);
+        EXPECT_EQ(Shown(1), "[07][05][09][00]");
+        Register();
+    }));
+    EXPECT_EQ(Zone(1), "0705,0900");
+}
+
 TEST_F(SalesTimeZoneScreen, StoredZonesFillTheCombosByPosition) {
     Data().SetStringAt(key::SalesTimeZone, 1, "0930,1500", 0);
     Data().SetStringAt(key::SalesTimeZone, 2, "22", 0);
