@@ -2,7 +2,17 @@
 
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
+#include "ui/screens/c10_sales_time_zone.h"
+#include "ui/screens/c11_total_journal.h"
+#include "ui/screens/c12_total_time_zone.h"
+#include "ui/screens/c13_result_report.h"
+#include "ui/screens/c14_change_reserve.h"
+#include "ui/screens/c18_account_bulk.h"
+#include "ui/screens/c20_issue_no.h"
+#include "ui/screens/c21_prize_ticket.h"
 #include "ui/screens/c23_00_special_char.h"
+#include "ui/screens/c26_sales_promotion.h"
+#include "ui/screens/c27_money_type.h"
 
 #include <initializer_list>
 #include <utility>
@@ -25,7 +35,17 @@ CScreenRegistry::CScreenRegistry() {
     // One row per setting screen that exists.
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
+        {10, &MakeScreen<C10_SalesTimeZone>},
+        {11, &MakeScreen<C11_TotalJournal>},
+        {12, &MakeScreen<C12_TotalTimeZone>},
+        {13, &MakeScreen<C13_ResultReport>},
+        {14, &MakeScreen<C14_ChangeReserve>},
+        {18, &MakeScreen<C18_AccountBulk>},
+        {20, &MakeScreen<C20_IssueNo>},
+        {21, &MakeScreen<C21_PrizeTicket>},
         {23, &MakeScreen<C23_00SpecialChar>},
+        {26, &MakeScreen<C26_SalesPromotion>},
+        {27, &MakeScreen<C27_MoneyType>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }
