@@ -4,6 +4,7 @@
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c23_00_special_char.h"
 #include "ui/screens/c25_limit_count.h"
+#include "ui/screens/c36_char_valiable_param.h"
 
 #include <initializer_list>
 #include <utility>
@@ -28,6 +29,7 @@ CScreenRegistry::CScreenRegistry() {
         {1, &MakeScreen<C01_Term_Shop>},
         {23, &MakeScreen<C23_00SpecialChar>},
         {25, &MakeScreen<C25_LimitCount>},
+        {36, &MakeScreen<C36_CharValiableParam>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }
