@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 
@@ -231,6 +232,34 @@ TEST_F(CharValiableParamScreen, TabRunsThroughThePageToRegisterAndBack) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_EQ(Focused(), IDC_TAB);
     });
+}
+
+} // namespace
+
+namespace {
+
+// The main window opens both screens of this pair by their numbers.
+class MainWindowScreens : public ScreenFixture {};
+
+TEST_F(MainWindowScreens, OpenSalesLimitsAndCharacterVariableParameters) {
+    SetIniModel(1);
+    std::vector<std::string> opened;
+    RunMain([&](CQuillantDlg& dlg) {
+        for (int number : {25, 36}) {
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto* screen = dynamic_cast<CSettingScreen*>(QApplication::activeModalWidget());
+                if (!screen || screen == static_cast<QWidget*>(&dlg)) return;
+                opened.push_back(screen->windowTitle().toStdString() + "/" +
+                                 std::to_string(screen->GetScreenNumber()));
+                screen->EndDialog(0);
+            });
+            watch.start();
+            dlg.OpenSettingScreen(number);
+        }
+    });
+    EXPECT_EQ(opened, (std::vector<std::string>{"制限枚数/25", "文字変数パラメータ/36"}));
 }
 
 } // namespace
