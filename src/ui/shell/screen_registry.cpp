@@ -13,6 +13,8 @@
 #include "ui/screens/c23_00_special_char.h"
 #include "ui/screens/c26_sales_promotion.h"
 #include "ui/screens/c27_money_type.h"
+#include "ui/screens/c25_limit_count.h"
+#include "ui/screens/c36_char_valiable_param.h"
 
 #include <initializer_list>
 #include <utility>
@@ -46,6 +48,8 @@ CScreenRegistry::CScreenRegistry() {
         {23, &MakeScreen<C23_00SpecialChar>},
         {26, &MakeScreen<C26_SalesPromotion>},
         {27, &MakeScreen<C27_MoneyType>},
+        {25, &MakeScreen<C25_LimitCount>},
+        {36, &MakeScreen<C36_CharValiableParam>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }
