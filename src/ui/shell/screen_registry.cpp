@@ -3,6 +3,10 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c23_00_special_char.h"
+#include "ui/screens/c28_network.h"
+#include "ui/screens/c29_kitchen_printer.h"
+#include "ui/screens/c30_sold_out_terminal.h"
+#include "ui/screens/c31_parent_child.h"
 
 #include <initializer_list>
 #include <utility>
@@ -26,6 +30,10 @@ CScreenRegistry::CScreenRegistry() {
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
         {23, &MakeScreen<C23_00SpecialChar>},
+        {28, &MakeScreen<C28_Network>},
+        {29, &MakeScreen<C29_KitchenPrinter>},
+        {30, &MakeScreen<C30_SoldOutTerminal>},
+        {31, &MakeScreen<C31_Parent_Child>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }
