@@ -21,7 +21,8 @@ CComboBoxNumericCtrl::CComboBoxNumericCtrl(QWidget* parent) : QComboBox(parent) 
 void CComboBoxNumericCtrl::SetSelText(const std::string& sj) {
     const QString prefix = FromSj(sj);
     for (int i = 0; i < count(); ++i) {
-        if (itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+        // Every text begins with the empty text, also an empty entry (a null QString).
+        if (prefix.isEmpty() || itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
             setCurrentIndex(i);
             setEditText(itemText(i));
             return;

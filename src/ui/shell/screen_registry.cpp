@@ -7,6 +7,7 @@
 #include "ui/screens/c29_kitchen_printer.h"
 #include "ui/screens/c30_sold_out_terminal.h"
 #include "ui/screens/c31_parent_child.h"
+#include "ui/screens/c37_ftp.h"
 
 #include <initializer_list>
 #include <utility>
@@ -34,6 +35,7 @@ CScreenRegistry::CScreenRegistry() {
         {29, &MakeScreen<C29_KitchenPrinter>},
         {30, &MakeScreen<C30_SoldOutTerminal>},
         {31, &MakeScreen<C31_Parent_Child>},
+        {37, &MakeScreen<C37_Ftp>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }
