@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPrinters = C29_KitchenPrinter::kPrinters;
 constexpr const char* kGroups[kPrinters] = {"【１号機】", "【２号機】", "【３号機】", "【４号機】"};
-constexpr int kBoxWidth = 194, kBoxHeight = 66;
+constexpr int kBoxWidth = CPeerScreen::kBoxWidth, kBoxHeight = CPeerScreen::kBoxHeight;
 constexpr int kCommonTop = 6 + 2 * (kBoxHeight + 6);
 constexpr int kLabelX = 17, kControlX = 122, kRow = 15;
 
@@ -53,8 +53,7 @@ constexpr DlgItem kCommonItems[] = {
     {IDC_BACK, Kind::ButtonCtrl, "戻る", 343, kCommonTop + 158, 50, 16},
 };
 
-constexpr std::size_t kPrinterRows = 8;
-constexpr std::size_t kItemCount = kPrinters * kPrinterRows + std::size(kCommonItems);
+constexpr std::size_t kItemCount = kPrinters * CPeerScreen::kBoxRows + std::size(kCommonItems);
 
 // Printers 1 and 2 side by side, 3 and 4 below them, the common settings last.
 constexpr std::array<DlgItem, kItemCount> MakeItems() {
@@ -63,16 +62,9 @@ constexpr std::array<DlgItem, kItemCount> MakeItems() {
     for (int i = 1; i <= kPrinters; ++i) {
         const int x = 7 + ((i - 1) % 2) * (kBoxWidth + 8);
         const int y = 6 + ((i - 1) / 2) * (kBoxHeight + 6);
-        const int label = 10900 + 4 * i;
-        items[n++] = {label, Kind::GroupBox, kGroups[i - 1], x, y, kBoxWidth, kBoxHeight};
-        items[n++] = {label + 1, Kind::Static, "プリンタ接続　：", x + 8, y + 16, 66, 10};
-        items[n++] = {10401 + 2 * (i - 1), Kind::RadioCtrl, "接続する", x + 78, y + 15, 50, 11,
-                      style::Group};
-        items[n++] = {10402 + 2 * (i - 1), Kind::RadioCtrl, "接続しない", x + 130, y + 15, 60, 11};
-        items[n++] = {label + 2, Kind::Static, "ＩＰアドレス　：", x + 8, y + 32, 66, 10};
-        items[n++] = {1008 + i, Kind::AddressCtrl, "", x + 78, y + 30, 100, 13};
-        items[n++] = {label + 3, Kind::Static, "ポート番号　　：", x + 8, y + 48, 66, 10};
-        items[n++] = {10200 + i, Kind::EditNumeric, "", x + 78, y + 46, 36, 13, style::Right};
+        for (const DlgItem& item :
+             CPeerScreen::ListPeerBox(i, kGroups[i - 1], "プリンタ接続　：", x, y))
+            items[n++] = item;
     }
     for (const DlgItem& item : kCommonItems)
         items[n++] = item;
@@ -87,14 +79,7 @@ constexpr DlgTemplate kTemplate{.number = 121,
                                 .cy = kCommonTop + 180,
                                 .items = kItems};
 
-constexpr std::array<CPeerScreen::Peer, kPrinters> MakePeers() {
-    std::array<CPeerScreen::Peer, kPrinters> peers{};
-    for (int i = 1; i <= kPrinters; ++i)
-        peers[static_cast<std::size_t>(i - 1)] = {10401 + 2 * (i - 1), 1008 + i, 10200 + i};
-    return peers;
-}
-
-constexpr auto kPeers = MakePeers();
+constexpr auto kPeers = CPeerScreen::ListPeers<kPrinters>();
 
 // The common settings in the screen's order (the reprint keep follows them).
 const FieldRow kCommonFields[] = {

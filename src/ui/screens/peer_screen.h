@@ -11,6 +11,7 @@
 #include "ui/screens/setting_screen.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -27,6 +28,34 @@ class CPeerScreen : public CSettingScreen {
         int portId;
     };
     using Address = std::array<std::uint8_t, 4>;
+
+    // Peer i (1-based) of a list: radio pair 10401 + 2(i-1), address 1008 + i,
+    // port 10200 + i.
+    static constexpr Peer ListPeer(int i) { return {10401 + 2 * (i - 1), 1008 + i, 10200 + i}; }
+    template <std::size_t N> static constexpr std::array<Peer, N> ListPeers() {
+        std::array<Peer, N> peers{};
+        for (std::size_t i = 0; i < N; ++i)
+            peers[i] = ListPeer(static_cast<int>(i) + 1);
+        return peers;
+    }
+    // The template rows of the box of list peer i at (x, y): group box,
+    // connection label and radios, address and port with their labels.
+    static constexpr int kBoxWidth = 194;
+    static constexpr int kBoxHeight = 66;
+    static constexpr std::size_t kBoxRows = 8;
+    static constexpr std::array<DlgItem, kBoxRows>
+    ListPeerBox(int i, const char* caption, const char* connectLabel, int x, int y) {
+        const Peer peer = ListPeer(i);
+        const int label = 10900 + 4 * i;
+        return {{{label, Kind::GroupBox, caption, x, y, kBoxWidth, kBoxHeight},
+                 {label + 1, Kind::Static, connectLabel, x + 8, y + 16, 66, 10},
+                 {peer.usedId, Kind::RadioCtrl, "接続する", x + 78, y + 15, 50, 11, style::Group},
+                 {peer.usedId + 1, Kind::RadioCtrl, "接続しない", x + 130, y + 15, 60, 11},
+                 {label + 2, Kind::Static, "ＩＰアドレス　：", x + 8, y + 32, 66, 10},
+                 {peer.addressId, Kind::AddressCtrl, "", x + 78, y + 30, 100, 13},
+                 {label + 3, Kind::Static, "ポート番号　　：", x + 8, y + 48, 66, 10},
+                 {peer.portId, Kind::EditNumeric, "", x + 78, y + 46, 36, 13, style::Right}}};
+    }
 
     // `peerScreen`: the number under which IsIpAddressUsed skips this
     // screen's own stored peers.
