@@ -67,6 +67,24 @@ class FtpScreen : public ScreenFixture {
         Choose(hourId, hour + 1);
         Choose(minuteId, minute + 1);
     }
+    // What the user does, and the message and focus 登録 answers with.
+    struct Refusal {
+        const char* what;
+        std::function<void()> set;
+        std::string message;
+        int focus;
+    };
+    void ExpectRefused(const Refusal& r) {
+        SCOPED_TRACE(r.what);
+        boxes.Clear();
+        EXPECT_FALSE(Open<C37_Ftp>(37, [&](C37_Ftp&) {
+            r.set();
+            Register();
+            EXPECT_EQ(Focused(), r.focus);
+        }));
+        EXPECT_EQ(Messages(), Strings{r.message});
+        EXPECT_FALSE(Registered());
+    }
     std::string StoredTime(int index) {
         return cp932::ToUtf8Lossy(Data().GetStringAt(key::FtpSetTime, index));
     }
@@ -256,36 +274,22 @@ TEST_F(FtpScreen, ScheduledTimesAreStoredInAscendingOrderWithTheEmptyLast) {
 }
 
 TEST_F(FtpScreen, TimeRulesFocusTheBoxAtFault) {
-    struct Case {
-        const char* what;
-        std::function<void()> set;
-        int focus;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"two equal scheduled times",
          [this] {
              ChooseTime(C37_Ftp::HourId(2), C37_Ftp::MinuteId(2), 8, 30);
              ChooseTime(C37_Ftp::HourId(5), C37_Ftp::MinuteId(5), 8, 30);
          },
-         C37_Ftp::HourId(2)},
+         kInputError, C37_Ftp::HourId(2)},
         {"send time without minute",
-         [this] { ChooseTime(C37_Ftp::kSendHourId, C37_Ftp::kSendMinuteId, 10, -1); },
+         [this] { ChooseTime(C37_Ftp::kSendHourId, C37_Ftp::kSendMinuteId, 10, -1); }, kInputError,
          C37_Ftp::kSendMinuteId},
         {"scheduled time without hour",
-         [this] { ChooseTime(C37_Ftp::HourId(4), C37_Ftp::MinuteId(4), -1, 15); },
+         [this] { ChooseTime(C37_Ftp::HourId(4), C37_Ftp::MinuteId(4), -1, 15); }, kInputError,
          C37_Ftp::HourId(4)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        boxes.Clear();
-        EXPECT_FALSE(Open<C37_Ftp>(37, [&](C37_Ftp&) {
-            c.set();
-            Register();
-            EXPECT_EQ(Focused(), c.focus);
-        }));
-        EXPECT_EQ(Messages(), Strings{kInputError});
-    }
-    EXPECT_FALSE(Registered());
+    for (const Refusal& c : cases)
+        ExpectRefused(c);
 }
 
 TEST_F(FtpScreen, ATypedHourSelectsItsTwoDigitEntry) {
@@ -312,14 +316,8 @@ TEST_F(FtpScreen, AStoredTimeNoEntryMatchesShowsTheEmptyEntries) {
 }
 
 TEST_F(FtpScreen, FieldChecksRunInTheScreensOrder) {
-    struct Case {
-        const char* what;
-        std::function<void()> set;
-        std::string message;
-        int focus;
-    };
     const std::string portsRepeat = "券売機ポート設定が重複しています。";
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"equal machine ports", [this] { Type(10202, "21"); }, portsRepeat, 10202},
         {"an asterisk in the ID", [this] { Type(10204, "ab*"); }, kInputError, 10204},
         {"a sign in the password before equal ports",
@@ -342,16 +340,8 @@ TEST_F(FtpScreen, FieldChecksRunInTheScreensOrder) {
          },
          kInputError, C37_Ftp::kEntryId},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        boxes.Clear();
-        EXPECT_FALSE(Open<C37_Ftp>(37, [&](C37_Ftp&) {
-            c.set();
-            Register();
-            EXPECT_EQ(Focused(), c.focus);
-        }));
-        EXPECT_EQ(Messages(), Strings{c.message});
-    }
+    for (const Refusal& c : cases)
+        ExpectRefused(c);
 }
 
 TEST_F(FtpScreen, TheUpperPcAddressIsComparedOnlyWhileTheFtpFunctionIsOn) {
