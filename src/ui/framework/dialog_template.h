@@ -40,10 +40,10 @@ enum class Kind : std::uint8_t {
     EditNumeric,  // CEditNumericCtrl
     EditEnglish,  // CEditEnglishNmericCtrl
     EditBox,      // CEditBox
-    ComboNumeric,  // CComboBoxNumericCtrl
+    ComboNumeric, // CComboBoxNumericCtrl
     DDListBoxCtrl, // CDDListBoxCtrl: entries can be dragged, text can be dropped
     DDColorButton, // CDDButtonColorCtrl: takes a dropped text as its caption
-    EditTicket,    // CEditTicketCtrl
+    EditTicket,   // CEditTicketCtrl
     // Made by the dialog's CreateControl override (editors, grids, previews).
     Custom,
 };
