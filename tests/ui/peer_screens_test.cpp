@@ -12,7 +12,9 @@
 #include "ui/screens/c31_parent_child.h"
 #include "ui/shell/screen_registry.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <array>
@@ -223,6 +225,20 @@ TEST_F(PeerScreens, AMissingUpperTerminalFlagShowsNoChoiceAndCountsAsUnchanged) 
         Back();
     }));
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(PeerScreens, AnAddressTypedWithDotsIsStoredAsTyped) {
+    EXPECT_TRUE(Open<C28_Network>(28, [&](C28_Network&) {
+        auto* address = Control<CAddressCtrl>(1012);
+        address->Field(0)->setFocus();
+        for (int i = 0; i < 4; ++i)
+            address->Field(i)->clear();
+        for (const char c : std::string("172.168.100.5"))
+            QTest::keyClick(QApplication::focusWidget(), c);
+        EXPECT_EQ(Shown(1012), "172.168.100.5");
+        Register();
+    }));
+    EXPECT_EQ(StoredAddress(key::NetworkPcAddress), "172.168.100.5");
 }
 
 TEST_F(PeerScreens, AnEmptyAddressReadsAsZeros) {

@@ -2,7 +2,6 @@
 
 #include "model/common.h"
 #include "model/data_config.h"
-#include "model/keys.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
 #include "ui/controls/address_ctrl.h"
@@ -39,10 +38,6 @@ CPeerScreen::Address CPeerScreen::AddressOf(int addressId) const {
     if (auto* address = dynamic_cast<CAddressCtrl*>(Control(addressId)))
         address->GetAddress(b[0], b[1], b[2], b[3]);
     return b;
-}
-
-bool CPeerScreen::IsOptionOn(int number) const {
-    return Data().GetIntAt(key::Option, number) != 0;
 }
 
 void CPeerScreen::Refuse(const std::string& messageSj, int id) {

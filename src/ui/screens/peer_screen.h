@@ -69,8 +69,6 @@ class CPeerScreen : public CSettingScreen {
 
     Address AddressOf(int addressId) const;
     bool IsConnected(int usedId) const { return Value(usedId) == 0; }
-    // The stored option `number` (not a field of any screen) is on.
-    bool IsOptionOn(int number) const;
 
     // A port field inside 1-65535 (its range row): else "入力項目に誤りがあります。".
     bool CheckPort(int portId);
