@@ -11,10 +11,15 @@
 #include "ui/screens/c20_issue_no.h"
 #include "ui/screens/c21_prize_ticket.h"
 #include "ui/screens/c23_00_special_char.h"
+#include "ui/screens/c25_limit_count.h"
 #include "ui/screens/c26_sales_promotion.h"
 #include "ui/screens/c27_money_type.h"
-#include "ui/screens/c25_limit_count.h"
+#include "ui/screens/c28_network.h"
+#include "ui/screens/c29_kitchen_printer.h"
+#include "ui/screens/c30_sold_out_terminal.h"
+#include "ui/screens/c31_parent_child.h"
 #include "ui/screens/c36_char_valiable_param.h"
+#include "ui/screens/c37_ftp.h"
 
 #include <initializer_list>
 #include <utility>
@@ -46,10 +51,15 @@ CScreenRegistry::CScreenRegistry() {
         {20, &MakeScreen<C20_IssueNo>},
         {21, &MakeScreen<C21_PrizeTicket>},
         {23, &MakeScreen<C23_00SpecialChar>},
+        {25, &MakeScreen<C25_LimitCount>},
         {26, &MakeScreen<C26_SalesPromotion>},
         {27, &MakeScreen<C27_MoneyType>},
-        {25, &MakeScreen<C25_LimitCount>},
+        {28, &MakeScreen<C28_Network>},
+        {29, &MakeScreen<C29_KitchenPrinter>},
+        {30, &MakeScreen<C30_SoldOutTerminal>},
+        {31, &MakeScreen<C31_Parent_Child>},
         {36, &MakeScreen<C36_CharValiableParam>},
+        {37, &MakeScreen<C37_Ftp>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }
