@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "ui/controls/address_ctrl.h"
 #include "ui/controls/tab_ctrl_ctrl.h"
+#include "ui/framework/dialog_base.h"
 #include "ui/framework/message_wnd.h"
 #include "ui/framework/user_messages.h"
 #include "ui/framework/window_text.h"
@@ -53,6 +54,7 @@ bool ScreenFixture::Run(CSettingScreen& screen, int number, const std::function<
         if (!closedByScript) screen.EndDialog(0);
     });
     m_screen = nullptr;
+    m_page = -1;
     return closedByScript;
 }
 
@@ -62,7 +64,10 @@ CSettingScreen& ScreenFixture::Screen() const {
 }
 
 QWidget* ScreenFixture::Control(int id) const {
-    QWidget* control = Screen().Control(id);
+    QWidget* control = nullptr;
+    if (CTabCtrlCtrl* tab = TabOf(Screen()); tab && m_page >= 0 && m_page < tab->GetPageCount())
+        control = tab->GetPage(m_page)->GetDlgItem(id);
+    if (!control) control = Screen().Control(id);
     EXPECT_NE(control, nullptr) << "no control " << id;
     return control;
 }
@@ -152,7 +157,8 @@ bool ScreenFixture::Usable(int id) const {
 int ScreenFixture::Focused() const {
     for (QWidget* w = QApplication::focusWidget(); w && w != m_screen; w = w->parentWidget()) {
         const int id = GetDlgCtrlID(w);
-        if (id > 0 && Screen().Control(id) == w) return id;
+        // A control of the screen or of one of its pages (ids may repeat there).
+        if (id > 0 && dynamic_cast<CDialogBase*>(w->parentWidget())) return id;
     }
     return -1;
 }

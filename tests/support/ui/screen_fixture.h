@@ -60,6 +60,9 @@ protected:
     // The control `id` on the screen or on one of its pages (fails when missing).
     QWidget* Control(int id) const;
     template <class T> T* Control(int id) const { return dynamic_cast<T*>(Control(id)); }
+    // Where pages repeat ids: the helpers look on page `index` first (-1:
+    // the screen, then the pages in order).
+    void OnPage(int index) { m_page = index; }
     // Focuses the control (showing its page first).
     void Focus(int id);
     // Clears a numeric or text field and types `text` (UTF-8) as the user
@@ -99,4 +102,5 @@ protected:
 private:
     CSettingScreen* m_screen = nullptr;
     int m_number = 0;
+    int m_page = -1;
 };
