@@ -3,6 +3,7 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c06_menu.h"
+#include "ui/screens/c08_menu_copy.h"
 #include "ui/screens/c23_00_special_char.h"
 
 #include <initializer_list>
@@ -27,6 +28,7 @@ CScreenRegistry::CScreenRegistry() {
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
         {6, &MakeScreen<C06_Menu>},
+        {8, &MakeScreen<C08_MenuCopy>},
         {23, &MakeScreen<C23_00SpecialChar>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+class CDialogBase;
 class CSettingScreen;
 class QWidget;
 
@@ -54,6 +55,8 @@ protected:
     }
     // The same for a screen made by the caller (a registry entry, a test screen).
     bool Run(CSettingScreen& screen, int number, const std::function<void()>& script);
+    // A screen outside the pattern (the copy screens): the same helpers on its controls.
+    bool Run(CDialogBase& screen, int number, const std::function<void()>& script);
 
     // ---- While a screen is open ----
     CSettingScreen& Screen() const;
@@ -100,7 +103,10 @@ protected:
     std::vector<std::string> Messages() const { return boxes.TextsUtf8(); }
 
 private:
+    CDialogBase& Dialog() const;
+
     CSettingScreen* m_screen = nullptr;
+    CDialogBase* m_dialog = nullptr; // the open screen, pattern or not
     int m_number = 0;
     int m_page = -1;
 };
