@@ -10,6 +10,8 @@
 #include "ui/framework/qt_text.h"
 #include "ui/framework/user_messages.h"
 #include "ui/screens/c06_menu.h"
+#include "ui/screens/c08_menu_copy.h"
+#include "ui/shell/screen_registry.h"
 
 #include <QComboBox>
 
@@ -312,6 +314,33 @@ TEST_F(MenuScreen, CharactersFromThePickersReachTheTicketPageOnly) {
         s.SendMessage(WM_USER_INSERT_CHAR, 0xF020, 1000000);
         EXPECT_EQ(EditorCells(s)[0].CharType, 1);
     });
+}
+
+TEST_F(MenuScreen, AMenuChosenInTheMenuListIsShownAfterTheLeaveQuestion) {
+    OpenMenu([&](C06_Menu& s) {
+        On(0);
+        s.SendMessage(WM_USER_SELECT_MENU, 1, 0); // the menu shown: nothing happens
+        Type(CMenuName_Price::IDC_FIRST_SALES_PRICE, "300");
+        s.SendMessage(WM_USER_SELECT_MENU, 1, 0);
+        EXPECT_TRUE(Messages().empty());
+        Answer(IDNO);
+        s.SendMessage(WM_USER_SELECT_MENU, 123, 0);
+        EXPECT_EQ(s.GetCurrentMenu(), 123);
+        EXPECT_EQ(Shown(), "123");
+    });
+    EXPECT_EQ(Messages(), std::vector<std::string>{"設定データが変更されています、設定データを登録しますか？"});
+    EXPECT_EQ(MenuIntAt(key::MenuSalesPrice, 1, 1), 0);
+}
+
+TEST_F(MenuScreen, TheMainWindowMakesTheMenuAndMenuCopyScreens) {
+    const std::unique_ptr<CDialogBase> menu = CScreenRegistry::Instance().Create(6);
+    const std::unique_ptr<CDialogBase> copy = CScreenRegistry::Instance().Create(8);
+    ASSERT_NE(dynamic_cast<C06_Menu*>(menu.get()), nullptr);
+    ASSERT_NE(dynamic_cast<C08_MenuCopy*>(copy.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<C06_Menu*>(menu.get())->GetScreenNumber(), 6);
+    EXPECT_EQ(dynamic_cast<C08_MenuCopy*>(copy.get())->GetScreenNumber(), 8);
+    EXPECT_EQ(menu->Template().caption, std::string("メニュー"));
+    EXPECT_EQ(copy->Template().caption, std::string("コピー（メニュー）"));
 }
 
 // ---- Name and price page ----
