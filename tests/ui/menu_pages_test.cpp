@@ -239,6 +239,7 @@ TEST_F(MenuPages, AMenuEditedOnEveryPageSurvivesASavedAndReopenedFile) {
         OnPage(1);
         Focus(CMenuTicketLayout::IDC_EDITOR);
         s.TicketPage().Editor()->InsertText("かけうどん"_sj);
+        Snapshot("menu_ticket_layout_text");
         SelectPage(2);
         OnPage(2);
         Choose(CMenuForm::IDC_TICKET_SIZE, 4);
