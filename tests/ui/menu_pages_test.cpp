@@ -10,6 +10,8 @@
 #include "ui/controls/edit_ticket_ctrl.h"
 #include "ui/framework/qt_text.h"
 #include "ui/framework/user_messages.h"
+#include "support/ui/modal_driver.h"
+#include "ui/dialogs/char_valiable.h"
 #include "ui/screens/c06_menu.h"
 
 #include <QComboBox>
@@ -101,6 +103,30 @@ TEST_F(MenuPages, TheCaretOnAVariableShowsItsParametersAndAttributes) {
         QTest::keyClick(editor, Qt::Key_Right);
         EXPECT_EQ(Text(CMenuTicketLayout::IDC_PARAMETERS), "変数パラメータ：０１，０２，０３");
         EXPECT_EQ(Selected(CMenuTicketLayout::IDC_FONT), 0);
+    });
+}
+
+TEST_F(MenuPages, TheVariablePickerInsertsItsChoiceAtTheCaret) {
+    OpenMenu([&](C06_Menu& s) {
+        SelectPage(1);
+        OnPage(1);
+        Focus(CMenuTicketLayout::IDC_EDITOR);
+        s.TicketPage().Editor()->InsertText("Ａ"_sj);
+        int pickers = 0;
+        DriveModalWindows([&] { Press(CMenuTicketLayout::IDC_VARIABLE); },
+                          [&](QWidget* window) {
+                              if (auto* picker = dynamic_cast<CCharValiable*>(window)) {
+                                  ++pickers;
+                                  picker->OnDecide();
+                              }
+                          });
+        EXPECT_EQ(pickers, 1);
+        std::vector<TYPE_MENU_CHAR> cells;
+        s.TicketPage().Editor()->GetTicketData(cells);
+        EXPECT_EQ(cells[0].Char, "Ａ"_sj);
+        EXPECT_EQ(cells[1].CharType, 2);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        EXPECT_EQ(Focused(), CMenuTicketLayout::IDC_EDITOR);
     });
 }
 

@@ -160,6 +160,13 @@ LRESULT CMenuTicketLayout::OnRedrawPreview(WPARAM, LPARAM) {
     return 0;
 }
 
+void CMenuTicketLayout::ReturnToEditor() {
+    // The pickers run without a parent: the screen does not always get the
+    // activation back by itself.
+    window()->activateWindow();
+    GotoDlgCtrl(m_editor);
+}
+
 void CMenuTicketLayout::OnSpecialChar() {
     {
         C23_00SpecialChar picker;
@@ -168,7 +175,7 @@ void CMenuTicketLayout::OnSpecialChar() {
         picker.DoModal();
     }
     RefreshPreview();
-    GotoDlgCtrl(m_editor);
+    ReturnToEditor();
 }
 
 void CMenuTicketLayout::OnVariable() {
@@ -181,5 +188,5 @@ void CMenuTicketLayout::OnVariable() {
         picker.DoModal();
     }
     RefreshPreview();
-    GotoDlgCtrl(m_editor);
+    ReturnToEditor();
 }

@@ -46,6 +46,7 @@ private:
     void OnAttributeChange(int id);
     void OnSpecialChar();
     void OnVariable();
+    void ReturnToEditor();
     LRESULT OnTicketCaret(WPARAM, LPARAM);
     LRESULT OnRedrawPreview(WPARAM, LPARAM);
 
