@@ -15,11 +15,8 @@ namespace {
 constexpr int kSmallDot = 16;
 constexpr int kLargeDot = 24;
 
-// The machine's own header and footer of a standard ticket: variable, value
-// of its first parameter, x, dot size, height in percent.
-struct Fixed {
-    int code, firstValue, x, dot, yPercent;
-};
+// The machine's own header and footer of a standard ticket.
+using Fixed = CTicketPreviewLayout::FixedVariable;
 constexpr int kHeaderX = CTicketPreviewLayout::kLeft;
 constexpr Fixed kHeader[] = {
     {0xF141, 1, kHeaderX + 0, kSmallDot, 150},   // date
@@ -251,7 +248,7 @@ std::vector<PreviewGlyph> CTicketPreviewLayout::Layout() const {
                                                            : std::span<const Fixed>(kHeader);
         const int baseline = (m_model == 3 ? 64 : 16) + kSmallDot * header.front().yPercent / 100;
         for (const Fixed& f : header)
-            AddFixedVariable({f.code, f.firstValue, f.x, f.dot, f.yPercent}, baseline, out);
+            AddFixedVariable(f, baseline, out);
     }
 
     std::vector<TYPE_MENU_CHAR> samples;
@@ -274,9 +271,9 @@ std::vector<PreviewGlyph> CTicketPreviewLayout::Layout() const {
         const Footer& footer = m_model == 3 ? kFooterB : kFooterA;
         const int first = length - footer.firstBaseline;
         for (const Fixed& f : footer.first)
-            AddFixedVariable({f.code, f.firstValue, f.x, f.dot, f.yPercent}, first, out);
+            AddFixedVariable(f, first, out);
         for (const Fixed& f : footer.second)
-            AddFixedVariable({f.code, f.firstValue, f.x, f.dot, f.yPercent}, first + footer.lineGap, out);
+            AddFixedVariable(f, first + footer.lineGap, out);
     }
     return out;
 }

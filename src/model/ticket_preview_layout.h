@@ -93,14 +93,13 @@ public:
     std::string m_menuName; // CP932
     int m_couponCount = 0;
 
-private:
+    // A variable of the machine's own header or footer: its code, the value
+    // of its first parameter, x, dot size and height in percent.
     struct FixedVariable {
-        int code;
-        int firstValue;
-        int x;
-        int dot;
-        int yPercent;
+        int code, firstValue, x, dot, yPercent;
     };
+
+private:
     // Sample cell `index` of the variable of `item`, or nullptr when it has none.
     const TYPE_MENU_CHAR* SampleCell(const TYPE_IMAGE_CHAR& item,
                                      std::vector<TYPE_MENU_CHAR>& samples) const;

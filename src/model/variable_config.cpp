@@ -335,15 +335,19 @@ std::string CVariableConfig::FormatPriceText(int value, int format) {
                                                                                            : 0];
     const std::string before = Sj(f.before);
     const std::string after = Sj(f.after);
-    if (value == kFreeTicket) {
-        const int places = f.places + static_cast<int>(before.size() / 2 + after.size() / 2);
-        return Repeat(Sj("■"), places);
-    }
+    // A free ticket fills the number's places; the mark and "円" stay.
+    if (value == kFreeTicket) return before + Repeat(Sj("■"), f.places) + after;
     const std::string blank = Sj("　");
-    const std::string number =
-        f.commas ? CCommon::FitStringWide(FullWidth(CCommon::FormatThousands(value)), f.right ? 1 : 0,
-                                          blank, f.places)
-                 : CCommon::FitNumberWide(value, f.right ? 1 : 0, blank, f.places);
+    std::string number;
+    if (f.commas) {
+        // Too long for its places, a right-aligned text keeps its end, as a number does.
+        std::string text = FullWidth(CCommon::FormatThousands(value));
+        const std::size_t bytes = static_cast<std::size_t>(f.places) * 2;
+        if (f.right && text.size() > bytes) text = text.substr(text.size() - bytes);
+        number = CCommon::FitStringWide(text, f.right ? 1 : 0, blank, f.places);
+    } else {
+        number = CCommon::FitNumberWide(value, f.right ? 1 : 0, blank, f.places);
+    }
     return before + number + after;
 }
 

@@ -56,7 +56,7 @@ public:
     int InnerTax(int price, int menu) const;
 
     // A price in print format 1..5 (any other as 1); 99999, the free ticket,
-    // fills every place with "■".
+    // fills every place of the number with "■".
     static std::string FormatPriceText(int value, int format);
 
 private:

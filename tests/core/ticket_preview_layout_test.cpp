@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/cp932.h"
 #include "support/core/model_fixture.h"
+#include "support/core/variable_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +47,6 @@ TYPE_MENU_CHAR Special(int n, int font, int times) {
     c.YTimes = c.XTimes = times;
     c.Parameter = "01000000";
     return c;
-}
-
-void AddVariable(std::vector<TYPE_MENU_CHAR>& cells, int code, const std::string& parameter) {
-    const int width = std::stoi(parameter.substr(0, 2));
-    for (int k = 0; k < width; ++k) {
-        TYPE_MENU_CHAR c;
-        c.CharType = 2;
-        c.Char = CCommon::IntToHex(code, 1);
-        c.Parameter = parameter;
-        c.ParameterIndex = k;
-        cells.push_back(c);
-    }
 }
 
 class TicketPreviewLayoutTest : public ModelFixture {
@@ -171,7 +160,7 @@ TEST_F(TicketPreviewLayoutTest, ScrollBarAppearsFromFiftyFiveUnits) {
 TEST_F(TicketPreviewLayoutTest, ItemsWithoutAPictureAreSkipped) {
     std::vector<TYPE_MENU_CHAR> cells = {Char("あ", 1, 9, 0)}; // no such magnification
     // The inner tax in format 4 prints 6 characters in a run of 7 cells.
-    AddVariable(cells, 0xF14B, "07040000");
+    AddVariableCells(cells, 0xF14B, "07040000");
     layout.m_prices[0] = 110;
     const auto glyphs = Build(cells);
     ASSERT_EQ(glyphs.size(), 6u);
@@ -185,8 +174,8 @@ TEST_F(TicketPreviewLayoutTest, VariablesShowTheirSamples) {
     layout.m_prices[0] = 1500;
     layout.m_menuNo = 1;
     std::vector<TYPE_MENU_CHAR> cells;
-    AddVariable(cells, 0xF14A, "07030000");
-    AddVariable(cells, 0xF14B, "05020000");
+    AddVariableCells(cells, 0xF14A, "07030000");
+    AddVariableCells(cells, 0xF14B, "05020000");
     std::string shown;
     for (const PreviewGlyph& g : Build(cells)) shown += g.text;
     EXPECT_EQ(cp932::ToUtf8Lossy(shown), "　　１５００円　　１３６");
@@ -194,7 +183,7 @@ TEST_F(TicketPreviewLayoutTest, VariablesShowTheirSamples) {
     layout.m_prices[0] = 99999;
     shown.clear();
     for (const PreviewGlyph& g : Build(cells)) shown += g.text;
-    EXPECT_EQ(cp932::ToUtf8Lossy(shown), "■■■■■■■　　　　０");
+    EXPECT_EQ(cp932::ToUtf8Lossy(shown), "　■■■■■円　　　　０");
 }
 
 TEST_F(TicketPreviewLayoutTest, StandardTicketHasTheMachinesHeaderAndFooter) {

@@ -145,10 +145,14 @@ TEST_F(VariableSampleTest, EachVariableShowsWhatTheMachinePrints) {
         {"price format 5 with comma", kMay9, kFactory, 0xF14A, "06050000", "", 1500, "　１，５００"},
         {"price format 5, five digits", kMay9, kFactory, 0xF14A, "06050000", "", 12345,
          "１２，３４５"},
+        {"price format 5, too long, keeps its end", kMay9, kFactory, 0xF14A, "06050000", "", 1234567,
+         "３４，５６７"},
+        {"price format 4, too long, keeps its start", kMay9, kFactory, 0xF14A, "06040000", "", 1234567,
+         "１，２３４，"},
         {"unknown price format as 1", kMay9, kFactory, 0xF150, "07090000", "", 80, "８０　　　"},
         {"free ticket, format 5", kMay9, kFactory, 0xF14A, "06050000", "", 99999, "■■■■■■"},
         {"free ticket, format 1", kMay9, kFactory, 0xF14B, "05010000", "", 99999, "■■■■■"},
-        {"free ticket, format 3", kMay9, kFactory, 0xF150, "07030000", "", 99999, "■■■■■■■"},
+        {"free ticket, format 3", kMay9, kFactory, 0xF150, "07030000", "", 99999, "　■■■■■円"},
         {"inner tax value", kMay9, kFactory, 0xF14B, "05020000", "", 10, "　　　１０"},
         // Numbers and texts fitted to the width.
         {"menu number", kMay9, kFactory, 0xF14C, "03000000", "", 7, "００７"},
@@ -180,8 +184,9 @@ TEST_F(VariableSampleTest, EachVariableShowsWhatTheMachinePrints) {
         {"parameter of six digits", kMay9, kFactory, 0xF14A, "050100", "", 120, ""},
         {"not a variable", kMay9, kFactory, 0xF15E, "01000000", "", -1, ""},
     };
+    const StringMap factory = m.Snapshot();
     for (const SampleCase& c : cases) {
-        m.InitAll(1);
+        m.data.Values() = factory;
         c.settings(m.data);
         clock.m_time = c.now;
         EXPECT_EQ(Sample(c.code, c.parameter, c.text, c.number), c.expected) << c.what;

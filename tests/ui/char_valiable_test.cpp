@@ -2,6 +2,7 @@
 // boxes, the machine number's last choice, and the choice sent to the owner.
 #include "model/keys.h"
 #include "platform/cp932.h"
+#include "support/ui/artifact.h"
 #include "support/ui/modal_driver.h"
 #include "support/ui/recording_dialog.h"
 #include "support/ui/shell_fixture.h"
@@ -126,12 +127,7 @@ TEST_F(CharValiablePicker, OffsetChoicesShowTheCurrentSettings) {
         EXPECT_EQ(Param(p, 2)->currentIndex(), 1);
         EXPECT_EQ(Param(p, 2)->currentText(), QString::fromUtf8("（２）１ヶ月　３日"));
 
-        const char* env = std::getenv("KX_ARTIFACT_DIR");
-        const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
-        ASSERT_TRUE(QDir().mkpath(dir));
-        const QString path = dir + "/char_valiable_picker.png";
-        ASSERT_TRUE(p.grab().save(path, "PNG")) << path.toStdString();
-        std::printf("screenshot: %s\n", path.toStdString().c_str());
+        SaveArtifact(p, "char_valiable_picker.png");
         p.OnBack();
     });
 }

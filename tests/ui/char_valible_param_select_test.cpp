@@ -1,5 +1,6 @@
 // The character-variable parameter page: lists and units per page kind, and
 // the focus passing into and out of the page.
+#include "support/ui/artifact.h"
 #include "support/ui/modal_driver.h"
 #include "support/ui/recording_dialog.h"
 #include "support/ui/shell_fixture.h"
@@ -114,12 +115,7 @@ TEST_F(ParamPage, WritesAPictureOfATimePage) {
     page->SetCurSel(1, 1, 31);
     host.resize(page->size());
     ASSERT_TRUE(ShowActive(&host));
-    const char* env = std::getenv("KX_ARTIFACT_DIR");
-    const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString path = dir + "/char_valible_param_page.png";
-    ASSERT_TRUE(page->grab().save(path, "PNG")) << path.toStdString();
-    std::printf("screenshot: %s\n", path.toStdString().c_str());
+    SaveArtifact(*page, "char_valible_param_page.png");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "model/common.h"
 #include "model/keys.h"
 #include "platform/clock.h"
+#include "support/core/variable_cells.h"
+#include "support/ui/artifact.h"
 #include "support/ui/shell_fixture.h"
 #include "ui/controls/edit_box_view.h"
 #include "ui/controls/image.h"
@@ -25,20 +27,6 @@ TYPE_MENU_CHAR Cell(const char* utf8, int font = 1, int times = 0) {
     c.Font = font;
     c.YTimes = c.XTimes = times;
     return c;
-}
-
-void AddVariable(std::vector<TYPE_MENU_CHAR>& cells, int code, const std::string& parameter,
-                 int font = 1) {
-    const int width = std::stoi(parameter.substr(0, 2));
-    for (int k = 0; k < width; ++k) {
-        TYPE_MENU_CHAR c;
-        c.CharType = 2;
-        c.Char = CCommon::IntToHex(code, 1);
-        c.Font = font;
-        c.Parameter = parameter;
-        c.ParameterIndex = k;
-        cells.push_back(c);
-    }
 }
 
 class TicketPreview : public ShellFixture {
@@ -109,7 +97,7 @@ TEST_F(TicketPreview, DrawsAStandardTicket) {
     lineBreak.Char = key::LineBreak;
     lineBreak.ReturnPitch = 2;
     cells.push_back(lineBreak);
-    AddVariable(cells, 0xF141, "09020000");
+    AddVariableCells(cells, 0xF141, "09020000");
     cells.push_back(Cell("　"));
     TYPE_MENU_CHAR special;
     special.CharType = 1;
@@ -117,7 +105,7 @@ TEST_F(TicketPreview, DrawsAStandardTicket) {
     special.Parameter = "01000000";
     cells.push_back(special);
     cells.push_back(lineBreak);
-    AddVariable(cells, 0xF14A, "07030000");
+    AddVariableCells(cells, 0xF14A, "07030000");
     view.Preview().m_prices[0] = 780;
     view.Preview().m_guides[0] = 20;
     view.SetLineCount(40);
@@ -139,12 +127,7 @@ TEST_F(TicketPreview, DrawsAStandardTicket) {
     EXPECT_EQ(picture.pixelColor(special24->x + 3, special24->top), Qt::black);
     EXPECT_EQ(picture.pixelColor(special24->x + 3, special24->top + 6), Qt::white);
 
-    const char* env = std::getenv("KX_ARTIFACT_DIR");
-    const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString path = dir + "/ticket_preview_standard.png";
-    ASSERT_TRUE(view.grab().save(path, "PNG")) << path.toStdString();
-    std::printf("screenshot: %s\n", path.toStdString().c_str());
+    SaveArtifact(view, "ticket_preview_standard.png");
 }
 
 } // namespace
