@@ -98,7 +98,8 @@
 //                padding (kind 1) and step code from the range row of `key`
 //                (or of options.rangeKey), the hint into options.hintId, then
 //                the value (-1 empty). Check: CheckValue (an empty field passes
-//                when options.emptyAllowed). Compared and stored as a number.
+//                when options.emptyAllowed, 0 when options.zeroAllowed), then
+//                options.rule. Compared and stored as a number.
 //   Port         A Numeric field over a port key: range row of the key, or
 //                1 to 65535 when the key has none.
 //   NumericCombo CComboBoxNumericCtrl. Entries from options.list (texts; the
