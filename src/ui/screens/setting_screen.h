@@ -98,7 +98,8 @@
 //                padding (kind 1) and step code from the range row of `key`
 //                (or of options.rangeKey), the hint into options.hintId, then
 //                the value (-1 empty). Check: CheckValue (an empty field passes
-//                when options.emptyAllowed). Compared and stored as a number.
+//                when options.emptyAllowed, 0 when options.zeroAllowed), then
+//                options.rule. Compared and stored as a number.
 //   Port         A Numeric field over a port key: range row of the key, or
 //                1 to 65535 when the key has none.
 //   NumericCombo CComboBoxNumericCtrl. Entries from options.list (texts; the
@@ -212,6 +213,9 @@ struct FieldOptions {
     bool lineNumbers = false;        // Ticket: line-number margin
     std::function<int(const CDataConfig&)> otherChars = {}; // Ticket: characters held elsewhere
     int maxBytes = 0;                // Text: byte limit; 0 takes the key's
+    bool zeroAllowed = false;        // Numeric: 0 passes besides the range ("none")
+    // Numeric: a further rule on a value within the range; false fails the field.
+    std::function<bool(int value)> rule = {};
     // ChoiceCombo, NumericCombo: a list `list` cannot name (an element of an
     // array of lists, a character-variable list); used when `list` is null.
     std::function<const SettingList&(const CListItemConfig&)> listOf = {};
@@ -242,6 +246,12 @@ public:
     ~CSettingScreen() override;
 
     void SetScreenNumber(int number) { m_screenNumber = number; }
+
+    // Screens over one record of many (the menu screen: "%03d" of the menu
+    // shown) append this to every field's key when a step runs; range rows
+    // and hints stay those of the key itself.
+    void SetKeySuffix(std::string suffix) { m_keySuffix = std::move(suffix); }
+    const std::string& GetKeySuffix() const { return m_keySuffix; }
     int GetScreenNumber() const { return m_screenNumber; }
 
     // The pattern's steps; public so the main window and tests can drive them.
@@ -254,10 +264,10 @@ public:
 
     // A field of the screen with its store steps (any of them may be empty).
     struct Field {
-        std::function<void()> load;          // store -> control
-        std::function<bool()> changed;       // control differs from the store
-        std::function<void()> save;          // control -> store
-        std::function<QWidget*()> check;     // nullptr: valid; else the control to focus
+        std::function<void()> load = {};      // store -> control
+        std::function<bool()> changed = {};   // control differs from the store
+        std::function<void()> save = {};      // control -> store
+        std::function<QWidget*()> check = {}; // nullptr: valid; else the control to focus
     };
 
     // ---- Looking at the fields (screen and pages alike) ----
@@ -319,6 +329,9 @@ protected:
     // Rules that hold even when nothing was changed: 登録 runs them before
     // the changed test and stays open when one fails.
     virtual bool CheckBeforeChangedTest() { return true; }
+    // Check, store and mark the screen changed; false when a check failed
+    // (its field is focused).
+    bool RegisterIfValid();
     // Shows "入力項目に誤りがあります。" and focuses `control`.
     void ReportInputError(QWidget* control);
     // Focuses `control` on the screen or on one of its pages (showing that page).
@@ -341,7 +354,6 @@ private:
         CDialogBase* page;          // nullptr: the screen
         std::function<int()> value; // for Value(id)
     };
-    bool RegisterIfValid();
     void Declare(CDialogBase* page, int id, FieldKind kind, std::string key, FieldOptions options);
     CDialogBase& Owner(CDialogBase* page) { return page ? *page : *this; }
     void Remember(int index, CEditTicketCtrl* edit = nullptr);
@@ -350,6 +362,7 @@ private:
     CEditTicketCtrl* RememberedTicket() const;
 
     int m_screenNumber = 0;
+    std::string m_keySuffix;
     std::vector<Field> m_fields;
     std::vector<Declared> m_declared;
     std::vector<int> m_ticketIds;     // Kind::Custom rows made as ticket editors

@@ -2,6 +2,8 @@
 
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
+#include "ui/screens/c06_menu.h"
+#include "ui/screens/c08_menu_copy.h"
 #include "ui/screens/c10_sales_time_zone.h"
 #include "ui/screens/c11_total_journal.h"
 #include "ui/screens/c12_total_time_zone.h"
@@ -42,6 +44,8 @@ CScreenRegistry::CScreenRegistry() {
     // One row per setting screen that exists.
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
+        {6, &MakeScreen<C06_Menu>},
+        {8, &MakeScreen<C08_MenuCopy>},
         {10, &MakeScreen<C10_SalesTimeZone>},
         {11, &MakeScreen<C11_TotalJournal>},
         {12, &MakeScreen<C12_TotalTimeZone>},
