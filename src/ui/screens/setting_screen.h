@@ -98,7 +98,8 @@
 //                padding (kind 1) and step code from the range row of `key`
 //                (or of options.rangeKey), the hint into options.hintId, then
 //                the value (-1 empty). Check: CheckValue (an empty field passes
-//                when options.emptyAllowed). Compared and stored as a number.
+//                when options.emptyAllowed; with options.unchecked only an
+//                empty field fails). Compared and stored as a number.
 //   Port         A Numeric field over a port key: range row of the key, or
 //                1 to 65535 when the key has none.
 //   NumericCombo CComboBoxNumericCtrl. Entries from options.list (texts; the
@@ -200,6 +201,7 @@ struct FieldOptions {
     int hintId = -1;                 // Numeric, Port, Text, Ticket: static for the range hint
     const char* rangeKey = nullptr;  // Numeric, Port: the range row of this key instead
     bool emptyAllowed = false;       // Numeric: an empty field stays empty and stores -1
+    bool unchecked = false;          // Numeric: no range check; only an empty field fails
     int step = 0;                    // Numeric: step code; 0 takes the range row's
     std::vector<int> values = {};    // Radio: the value of each button in order
     SettingList CListItemConfig::*list = nullptr; // ChoiceCombo, NumericCombo: the entries

@@ -163,6 +163,7 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
         field.check = [page, id, o]() -> QWidget* {
             auto* edit = page->Ctrl<CEditNumericCtrl>(id);
             if (o.emptyAllowed && edit->GetValue() == -1) return nullptr;
+            if (o.unchecked) return edit->GetValue() < 0 ? edit : nullptr;
             return edit->CheckValue() ? nullptr : edit;
         };
         value = [page, id] { return page->Ctrl<CEditNumericCtrl>(id)->GetValue(); };

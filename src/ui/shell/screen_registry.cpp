@@ -3,6 +3,9 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c23_00_special_char.h"
+#include "ui/screens/c33_pcard.h"
+#include "ui/screens/c35_ic_card.h"
+#include "ui/screens/ca01_gateway_board_setting.h"
 
 #include <initializer_list>
 #include <utility>
@@ -26,6 +29,9 @@ CScreenRegistry::CScreenRegistry() {
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
         {23, &MakeScreen<C23_00SpecialChar>},
+        {33, &MakeScreen<C33_PCard>},
+        {35, &MakeScreen<C35_IcCard>},
+        {101, &MakeScreen<CA01_GatewayBoard_Setting>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }
