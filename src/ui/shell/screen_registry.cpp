@@ -4,6 +4,7 @@
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c23_00_special_char.h"
 #include "ui/screens/c33_pcard.h"
+#include "ui/screens/c34_id_card.h"
 #include "ui/screens/c35_ic_card.h"
 #include "ui/screens/ca01_gateway_board_setting.h"
 
@@ -30,6 +31,7 @@ CScreenRegistry::CScreenRegistry() {
         {1, &MakeScreen<C01_Term_Shop>},
         {23, &MakeScreen<C23_00SpecialChar>},
         {33, &MakeScreen<C33_PCard>},
+        {34, &MakeScreen<C34_IdCard>},
         {35, &MakeScreen<C35_IcCard>},
         {101, &MakeScreen<CA01_GatewayBoard_Setting>},
     };

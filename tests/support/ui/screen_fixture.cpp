@@ -56,13 +56,30 @@ bool ScreenFixture::Run(CSettingScreen& screen, int number, const std::function<
     return closedByScript;
 }
 
+bool ScreenFixture::Within(CDialogBase& dialog, const std::function<void()>& open,
+                           const std::function<void()>& script) {
+    bool closedByScript = true;
+    bool done = false;
+    DriveModalWindows(open, [&](QWidget* window) {
+        if (window != &dialog || done) return;
+        done = true;
+        CDialogBase* before = m_front;
+        m_front = &dialog;
+        script();
+        closedByScript = !dialog.isVisible();
+        if (!closedByScript) dialog.EndDialog(0);
+        m_front = before;
+    });
+    return closedByScript;
+}
+
 CSettingScreen& ScreenFixture::Screen() const {
     if (!m_screen) throw std::logic_error("no screen is open");
     return *m_screen;
 }
 
 QWidget* ScreenFixture::Control(int id) const {
-    QWidget* control = Screen().Control(id);
+    QWidget* control = m_front ? m_front->GetDlgItem(id) : Screen().Control(id);
     EXPECT_NE(control, nullptr) << "no control " << id;
     return control;
 }
@@ -70,7 +87,7 @@ QWidget* ScreenFixture::Control(int id) const {
 void ScreenFixture::Focus(int id) {
     QWidget* control = Control(id);
     if (!control) return;
-    if (CTabCtrlCtrl* tab = TabOf(Screen())) {
+    if (CTabCtrlCtrl* tab = m_front ? nullptr : TabOf(Screen())) {
         for (int i = 0; i < tab->GetPageCount(); ++i)
             if (tab->GetPage(i)->isAncestorOf(control) && tab->GetCurSel() != i) tab->SetCurSel(i);
     }
@@ -150,9 +167,10 @@ bool ScreenFixture::Usable(int id) const {
 }
 
 int ScreenFixture::Focused() const {
-    for (QWidget* w = QApplication::focusWidget(); w && w != m_screen; w = w->parentWidget()) {
+    QWidget* top = m_front ? static_cast<QWidget*>(m_front) : m_screen;
+    for (QWidget* w = QApplication::focusWidget(); w && w != top; w = w->parentWidget()) {
         const int id = GetDlgCtrlID(w);
-        if (id > 0 && Screen().Control(id) == w) return id;
+        if (id > 0 && (m_front ? m_front->GetDlgItem(id) : Screen().Control(id)) == w) return id;
     }
     return -1;
 }
@@ -174,7 +192,8 @@ void ScreenFixture::Snapshot(const std::string& name) {
     const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString path = dir + "/" + QString::fromStdString(name) + ".png";
-    ASSERT_TRUE(Screen().grab().save(path, "PNG")) << path.toStdString();
+    QWidget& shown = m_front ? static_cast<QWidget&>(*m_front) : Screen();
+    ASSERT_TRUE(shown.grab().save(path, "PNG")) << path.toStdString();
     std::printf("screenshot: %s\n", path.toStdString().c_str());
 }
 

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+class CDialogBase;
 class CSettingScreen;
 class QWidget;
 
@@ -54,6 +55,11 @@ protected:
     }
     // The same for a screen made by the caller (a registry entry, a test screen).
     bool Run(CSettingScreen& screen, int number, const std::function<void()>& script);
+    // Runs `open` (a press that shows `dialog` modally, a subordinate dialog
+    // of the screen, or dialog.DoModal() itself) and `script` once the dialog
+    // is active; meanwhile the helpers below act on `dialog`. The dialog is
+    // ended afterwards unless the script closed it; returns whether it did.
+    bool Within(CDialogBase& dialog, const std::function<void()>& open, const std::function<void()>& script);
 
     // ---- While a screen is open ----
     CSettingScreen& Screen() const;
@@ -98,5 +104,6 @@ protected:
 
 private:
     CSettingScreen* m_screen = nullptr;
+    CDialogBase* m_front = nullptr; // a subordinate dialog the helpers act on
     int m_number = 0;
 };
