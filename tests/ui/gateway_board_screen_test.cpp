@@ -1,11 +1,13 @@
 // Screen 101, the converter board: factory values, the shown-only
 // communication mode, the checked and unchecked numeric fields and the rule
 // that the board and the ticket machine have different addresses.
+#include "support/ui/modal_driver.h"
 #include "support/ui/screen_fixture.h"
 
 #include "model/keys.h"
 #include "platform/message_box.h"
 #include "ui/screens/ca01_gateway_board_setting.h"
+#include "ui/framework/user_messages.h"
 #include "ui/shell/screen_registry.h"
 
 #include <QComboBox>
@@ -122,9 +124,18 @@ TEST_F(GatewayBoardScreen, BackAsksAndNoKeepsTheStore) {
     EXPECT_EQ(Stored(key::IFB_Speed), 9600);
 }
 
-TEST(GatewayBoardRegistry, ScreenNumber101OpensTheConverterBoard) {
-    auto screen = CScreenRegistry::Instance().Create(101);
-    EXPECT_NE(dynamic_cast<CA01_GatewayBoard_Setting*>(screen.get()), nullptr);
+TEST_F(GatewayBoardScreen, TheConverterModelsMainWindowOpensIt) {
+    SetIniModel(4);
+    bool opened = false;
+    RunMain([&](CQuillantDlg& dlg) {
+        DriveModalWindows([&] { dlg.SendMessage(WM_USER_ACTIVATE_FIELD, CQuillantDlg::IDC_SCREEN_FIRST, 0); },
+                          [&](QWidget* window) {
+                              auto* screen = dynamic_cast<CA01_GatewayBoard_Setting*>(window);
+                              opened = screen != nullptr;
+                              if (screen) screen->EndDialog(0);
+                          });
+    });
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
