@@ -1,10 +1,13 @@
 // The ID card negative list: pages of 20 entries over 5000, the code length
 // that cuts codes, the sort and checks before saving, the changed question,
 // clearing, and reading a negative-list file.
+#include "support/ui/modal_driver.h"
 #include "support/ui/screen_fixture.h"
 
 #include "model/keys.h"
 #include "platform/message_box.h"
+#include "ui/dialogs/down_load.h"
+#include "ui/dialogs/file_save.h"
 #include "ui/framework/user_messages.h"
 #include "ui/screens/c34_id_card.h"
 #include "ui/screens/id_card_nega.h"
@@ -232,6 +235,44 @@ TEST_F(IdCardNegaDialog, AFileReadReplacesTheList) {
     });
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Data().GetStringAt(key::IdNega, 1), "Z123");
+}
+
+TEST_F(IdCardNegaDialog, YesOnLeavingStoresTheSortedListAndOffersTheSave) {
+    Data().SetInt(key::IdNegaLen, 3, 0);
+    bool saveOffered = false;
+    EXPECT_TRUE(Show([&] {
+        Type(CodeId(0), "B12");
+        Type(CountId(0), "1");
+        Type(CodeId(1), "A12");
+        Type(CountId(1), "0");
+        Answer(IDYES);
+        DriveModalWindows([&] { Back(); }, [&](QWidget* window) {
+            auto* save = dynamic_cast<CFileSave*>(window);
+            saveOffered = save != nullptr;
+            if (save) save->EndDialog(0);
+        });
+    }));
+    EXPECT_TRUE(saveOffered);
+    EXPECT_EQ(Data().GetStringAt(key::IdNega, 1), "A12");
+    EXPECT_EQ(Data().GetIntAt(key::IdCount, 1), 0);
+    EXPECT_EQ(Data().GetStringAt(key::IdNega, 2), "B12");
+}
+
+TEST_F(IdCardNegaDialog, DownloadStoresTheCheckedListFirst) {
+    Data().SetInt(key::IdNegaLen, 3, 0);
+    bool downloadOffered = false;
+    Show([&] {
+        Type(CodeId(3), "C12");
+        Type(CountId(3), "9");
+        DriveModalWindows([&] { Press(CIdCardNega::kDownloadId); }, [&](QWidget* window) {
+            auto* download = dynamic_cast<CDownLoad*>(window);
+            downloadOffered = download != nullptr;
+            if (download) download->EndDialog(0);
+        });
+    });
+    EXPECT_TRUE(downloadOffered);
+    EXPECT_EQ(Data().GetStringAt(key::IdNega, 1), "C12");
+    EXPECT_EQ(Data().GetIntAt(key::IdCount, 1), 9);
 }
 
 TEST_F(IdCardNegaDialog, TheIdCardScreenOpensIt) {
