@@ -226,11 +226,7 @@ void C34_IdCard::OnKillFocusLength(int id) {
     RefreshUsableCompany();
 }
 
-bool C34_IdCard::Refuse(const std::string& textSj, int focusId) {
-    CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, textSj);
-    FocusControl(GetDlgItem(focusId));
-    return false;
-}
+bool C34_IdCard::Refuse(const std::string& textSj, int focusId) { return ReportError(textSj, GetDlgItem(focusId)); }
 
 bool C34_IdCard::CheckInput() {
     UpdateData(true);

@@ -173,12 +173,8 @@ void C35_IcCard::SetTimeRanges(int type) {
 }
 
 void C35_IcCard::SetupTimeField(int id, const char* key, int hintId) {
-    auto* edit = Ctrl<CEditNumericCtrl>(id);
-    const CDataConfig& data = Data();
-    edit->SetEditMin(data.GetRangeMin(key));
-    edit->SetEditMax(data.GetRangeMax(key));
-    edit->SetEditZeroPad(data.GetRangeKind(key) == 1);
-    SetDlgItemText(hintId, data.GetRangeHint(key));
+    SetupNumericRange(*Ctrl<CEditNumericCtrl>(id), Data(), key);
+    SetDlgItemText(hintId, Data().GetRangeHint(key));
 }
 
 void C35_IcCard::OnReaderTypeChange() {
@@ -196,10 +192,7 @@ void C35_IcCard::OnReaderTypeChange() {
 }
 
 bool C35_IcCard::Fails(int id, const std::string& messageSj) {
-    if (Ctrl<CEditNumericCtrl>(id)->CheckValue()) return false;
-    CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, messageSj);
-    FocusControl(GetDlgItem(id));
-    return true;
+    return !Ctrl<CEditNumericCtrl>(id)->CheckValue() && !ReportError(messageSj, GetDlgItem(id));
 }
 
 bool C35_IcCard::CheckInput() {
@@ -220,10 +213,9 @@ bool C35_IcCard::CheckInput() {
         return false;
 
     const auto option = [this](int n) { return Data().GetIntAt(key::Option, n) == 1; };
+    // The multi-information rules leave the focus where it is.
     const auto refuse = [this](const std::string& textSj, bool focusReader) {
-        CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, textSj);
-        if (focusReader) FocusControl(GetDlgItem(kReaderId));
-        return false;
+        return ReportError(textSj, focusReader ? GetDlgItem(kReaderId) : nullptr);
     };
     const bool multi = type != 0;
     if (option(23) && multi)

@@ -140,11 +140,7 @@ CA01_GatewayBoard_Setting::CA01_GatewayBoard_Setting(QWidget* parent) : CSetting
 }
 
 bool CA01_GatewayBoard_Setting::CheckOwnRules() {
-    if (AddressOf(*this, kBoardIpId) == AddressOf(*this, kMachineIpId)) {
-        static const std::string text = "設定値が重複しています。"_sj;
-        CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, text);
-        FocusControl(GetDlgItem(kMachineIpId));
-        return false;
-    }
+    if (AddressOf(*this, kBoardIpId) == AddressOf(*this, kMachineIpId))
+        return ReportError("設定値が重複しています。"_sj, GetDlgItem(kMachineIpId));
     return true;
 }

@@ -10,6 +10,7 @@
 #include "ui/controls/edit_numeric_ctrl.h"
 #include "ui/framework/qt_text.h"
 #include "ui/screens/c34_id_card.h"
+#include "ui/screens/setting_screen.h" // SetupNumericRange
 #include "ui/shell/quillant_app.h"
 
 #include <QComboBox>
@@ -72,11 +73,8 @@ const std::vector<DlgItem>& Items() {
 const DlgTemplate kTemplate{
     .number = 144, .caption = "ＩＤカード － 拡張機能", .cx = 500, .cy = 338, .items = Items()};
 
-bool IsCodeText(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*';
-    });
-}
+// Rank codes and positive data may hold the wildcard.
+bool IsCodeText(const std::string& text) { return CEditEnglishNmericCtrl::CheckText(text, true); }
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -116,9 +114,7 @@ void CIdCardExpand::LoadSettings() {
     const CDataConfig& store = app.m_data;
     for (int n = 1; n <= kSwaps; ++n) {
         auto* edit = Ctrl<CEditNumericCtrl>(kFirstSwapId + n - 1);
-        edit->SetEditMin(store.GetRangeMin(key::IdCodeShuffle));
-        edit->SetEditMax(store.GetRangeMax(key::IdCodeShuffle));
-        edit->SetEditZeroPad(store.GetRangeKind(key::IdCodeShuffle) == 1);
+        SetupNumericRange(*edit, store, key::IdCodeShuffle);
         edit->SetValue(data.swap[At(n - 1)]);
     }
     const int idLength = m_owner.GetIdCodeLength();

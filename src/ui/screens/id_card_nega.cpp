@@ -15,6 +15,7 @@
 #include "ui/dialogs/down_load.h"
 #include "ui/dialogs/file_save.h"
 #include "ui/dialogs/up_load.h"
+#include "ui/screens/setting_screen.h" // SetupNumericRange
 #include "ui/shell/quillant_app.h"
 
 #include <algorithm>
@@ -105,10 +106,7 @@ bool CIdCardNega::OnInitDialog() {
 void CIdCardNega::LoadSettings() {
     const CDataConfig& data = App().m_data;
     m_top = 0;
-    auto* length = Ctrl<CEditNumericCtrl>(kCodeLengthId);
-    length->SetEditMin(data.GetRangeMin(key::IdNegaLen));
-    length->SetEditMax(data.GetRangeMax(key::IdNegaLen));
-    length->SetEditZeroPad(data.GetRangeKind(key::IdNegaLen) == 1);
+    SetupNumericRange(*Ctrl<CEditNumericCtrl>(kCodeLengthId), data, key::IdNegaLen);
     SetDlgItemText(10121, data.GetRangeHint(key::IdNegaLen));
     Ctrl<CScrollBarCtrl>(kScrollId)->SetScrollRange(0, kLastTop);
     m_codeLimit = data.GetInt(key::IdNegaLen);
@@ -117,9 +115,7 @@ void CIdCardNega::LoadSettings() {
         code->SetLimitText(m_codeLimit);
         code->SetAllowAsterisk(false);
         auto* count = Ctrl<CEditNumericCtrl>(kFirstCountId + r);
-        count->SetEditMin(data.GetRangeMin(key::IdCount));
-        count->SetEditMax(data.GetRangeMax(key::IdCount));
-        count->SetEditZeroPad(data.GetRangeKind(key::IdCount) == 1);
+        SetupNumericRange(*count, data, key::IdCount);
         // An entry without a count stays without one until the check names it.
         count->SetEditEmptyAllowed(true);
     }
@@ -238,11 +234,7 @@ void CIdCardNega::SortNegaList() {
     ShowPage(0, kNoFocus);
 }
 
-bool CIdCardNega::IsAlphanumeric(const std::string& code) {
-    return std::all_of(code.begin(), code.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
-}
+bool CIdCardNega::IsAlphanumeric(const std::string& code) { return CEditEnglishNmericCtrl::CheckText(code, false); }
 
 bool CIdCardNega::Refuse(const std::string& textSj, int entry, int focusMode) {
     CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, textSj);

@@ -238,6 +238,10 @@ struct CharRouting {
     std::vector<int> forgetIds = {}; // focus here forgets the field; empty: any other control
 };
 
+// Minimum, maximum (and so the text limit) and zero padding of `edit` from
+// the range row of `key`; for numeric fields outside the pattern's fields.
+void SetupNumericRange(CEditNumericCtrl& edit, const CDataConfig& data, std::string_view key);
+
 class CSettingScreen : public CDialogBase {
 public:
     explicit CSettingScreen(const DlgTemplate& dlgTemplate, QWidget* parent = nullptr);
@@ -320,6 +324,9 @@ protected:
     virtual bool CheckOwnRules() { return true; }
     // Shows "入力項目に誤りがあります。" and focuses `control`.
     void ReportInputError(QWidget* control);
+    // Shows `textSj` with the stop icon and focuses `control`; false, so a
+    // check can end with it.
+    bool ReportError(const std::string& textSj, QWidget* control);
     // Focuses `control` on the screen or on one of its pages (showing that page).
     void FocusControl(QWidget* control);
     // Ticket fields on Kind::Custom rows are made here; a screen overriding
