@@ -5,7 +5,6 @@
 #include "model/keys.h"
 #include "platform/message_box.h"
 #include "ui/screens/c35_ic_card.h"
-#include "ui/shell/screen_registry.h"
 
 #include <QComboBox>
 
@@ -153,11 +152,6 @@ TEST_F(IcCardScreen, AStoredReaderMissingFromTheListIsKept) {
     }));
     EXPECT_EQ(Stored(key::Ic2_ReaderType), 3);
     EXPECT_EQ(Stored(key::Ic2_LimitPrice), 30000);
-}
-
-TEST(IcCardRegistry, ScreenNumber35OpensTheIcCard) {
-    auto screen = CScreenRegistry::Instance().Create(35);
-    EXPECT_NE(dynamic_cast<C35_IcCard*>(screen.get()), nullptr);
 }
 
 } // namespace

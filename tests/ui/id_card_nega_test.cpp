@@ -13,6 +13,7 @@
 #include "ui/screens/id_card_nega.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <cstdio>
 
@@ -273,6 +274,16 @@ TEST_F(IdCardNegaDialog, DownloadStoresTheCheckedListFirst) {
     EXPECT_TRUE(downloadOffered);
     EXPECT_EQ(Data().GetStringAt(key::IdNega, 1), "C12");
     EXPECT_EQ(Data().GetIntAt(key::IdCount, 1), 9);
+}
+
+TEST_F(IdCardNegaDialog, TabPassesTheScrollBarBetweenTheLastRowAndTheButtons) {
+    Show([&] {
+        Focus(CountId(19));
+        QTest::keyClick(Control(CountId(19)), Qt::Key_Tab);
+        EXPECT_EQ(Focused(), CIdCardNega::kReadFileId);
+        QTest::keyClick(Control(CIdCardNega::kReadFileId), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), CountId(19));
+    });
 }
 
 TEST_F(IdCardNegaDialog, TheIdCardScreenOpensIt) {

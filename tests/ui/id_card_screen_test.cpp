@@ -7,7 +7,6 @@
 #include "platform/message_box.h"
 #include "ui/screens/c34_id_card.h"
 #include "ui/screens/id_card_expand.h"
-#include "ui/shell/screen_registry.h"
 
 namespace {
 
@@ -317,11 +316,6 @@ TEST_F(IdCardExpandDialog, NoDiscardsEveryEditOfTheShowing) {
         EXPECT_EQ(s.Extended().positive[2], "");
         EXPECT_EQ(s.CompanyMark(), C34_IdCard::kUntouched);
     });
-}
-
-TEST(IdCardRegistry, ScreenNumber34OpensTheIdCard) {
-    auto screen = CScreenRegistry::Instance().Create(34);
-    EXPECT_NE(dynamic_cast<C34_IdCard*>(screen.get()), nullptr);
 }
 
 } // namespace

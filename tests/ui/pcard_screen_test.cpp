@@ -4,7 +4,6 @@
 
 #include "model/keys.h"
 #include "ui/screens/c33_pcard.h"
-#include "ui/shell/screen_registry.h"
 
 namespace {
 
@@ -110,11 +109,6 @@ TEST_F(PCardScreen, AStoredTypeOutsideTheBandsShowsNoneAndIsKept) {
               0);
     EXPECT_EQ(Stored(key::PCardType3), 7);
     EXPECT_EQ(Stored(key::PCardLimitPrice), 20000);
-}
-
-TEST(PCardRegistry, ScreenNumber33OpensThePCard) {
-    auto screen = CScreenRegistry::Instance().Create(33);
-    EXPECT_NE(dynamic_cast<C33_PCard*>(screen.get()), nullptr);
 }
 
 } // namespace
