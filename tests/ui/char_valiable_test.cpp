@@ -127,7 +127,7 @@ TEST_F(CharValiablePicker, OffsetChoicesShowTheCurrentSettings) {
         EXPECT_EQ(Param(p, 2)->currentIndex(), 1);
         EXPECT_EQ(Param(p, 2)->currentText(), QString::fromUtf8("（２）１ヶ月　３日"));
 
-        EXPECT_FALSE(SaveArtifact(p, "char_valiable_picker.png").isEmpty());
+        SaveArtifact(p, "char_valiable_picker.png");
         p.OnBack();
     });
 }

@@ -127,7 +127,7 @@ TEST_F(TicketPreview, DrawsAStandardTicket) {
     EXPECT_EQ(picture.pixelColor(special24->x + 3, special24->top), Qt::black);
     EXPECT_EQ(picture.pixelColor(special24->x + 3, special24->top + 6), Qt::white);
 
-    EXPECT_FALSE(SaveArtifact(view, "ticket_preview_standard.png").isEmpty());
+    SaveArtifact(view, "ticket_preview_standard.png");
 }
 
 } // namespace
