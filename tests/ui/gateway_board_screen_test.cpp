@@ -11,6 +11,7 @@
 #include "ui/shell/screen_registry.h"
 
 #include <QComboBox>
+#include <QTest>
 
 namespace {
 
@@ -112,6 +113,16 @@ TEST_F(GatewayBoardScreen, UncheckedFieldsStoreWhatTheyHoldButNeverNothing) {
     }));
     EXPECT_EQ(Messages(), kInputError);
     EXPECT_EQ(Stored(key::IFB_KX_RetryInter), 10);
+}
+
+TEST_F(GatewayBoardScreen, EscOnTheButtonsNeverClosesTheScreen) {
+    EXPECT_FALSE(Open<Screen101>(101, [&](Screen101& s) {
+        for (int id : {1006, 1007}) {
+            Focus(id);
+            QTest::keyClick(Control(id), Qt::Key_Escape);
+            EXPECT_TRUE(s.isVisible()) << id;
+        }
+    }));
 }
 
 TEST_F(GatewayBoardScreen, BackAsksAndNoKeepsTheStore) {
