@@ -20,8 +20,12 @@
 #include "ui/screens/c29_kitchen_printer.h"
 #include "ui/screens/c30_sold_out_terminal.h"
 #include "ui/screens/c31_parent_child.h"
+#include "ui/screens/c33_pcard.h"
+#include "ui/screens/c34_id_card.h"
+#include "ui/screens/c35_ic_card.h"
 #include "ui/screens/c36_char_valiable_param.h"
 #include "ui/screens/c37_ftp.h"
+#include "ui/screens/ca01_gateway_board_setting.h"
 
 #include <initializer_list>
 #include <utility>
@@ -62,8 +66,12 @@ CScreenRegistry::CScreenRegistry() {
         {29, &MakeScreen<C29_KitchenPrinter>},
         {30, &MakeScreen<C30_SoldOutTerminal>},
         {31, &MakeScreen<C31_Parent_Child>},
+        {33, &MakeScreen<C33_PCard>},
+        {34, &MakeScreen<C34_IdCard>},
+        {35, &MakeScreen<C35_IcCard>},
         {36, &MakeScreen<C36_CharValiableParam>},
         {37, &MakeScreen<C37_Ftp>},
+        {101, &MakeScreen<CA01_GatewayBoard_Setting>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }
