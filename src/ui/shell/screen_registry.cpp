@@ -4,6 +4,7 @@
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c02_option.h"
 #include "ui/screens/c03_sales_mode.h"
+#include "ui/screens/c05_soft_key.h"
 #include "ui/screens/c23_00_special_char.h"
 
 #include <initializer_list>
@@ -29,6 +30,7 @@ CScreenRegistry::CScreenRegistry() {
         {1, &MakeScreen<C01_Term_Shop>},
         {2, &MakeScreen<C02_Option>},
         {3, &MakeScreen<C03_SalesMode>},
+        {5, &MakeScreen<C05_SoftKey>},
         {23, &MakeScreen<C23_00SpecialChar>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
