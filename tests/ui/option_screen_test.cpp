@@ -301,6 +301,30 @@ TEST_F(OptionScreen, AStoredValueOtherThanOnOrOffIsKeptUntilItsBoxChanges) {
     EXPECT_EQ(Stored(3), 1);
 }
 
+TEST_F(OptionScreen, FocusEntersAPageAtItsUsableBoxesOnly) {
+    Model(3);
+    Run([&](C02_Option& s) {
+        auto press = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        s.GotoDlgCtrl(IDC_REGISTER);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), s.OptionBox(48));
+        s.Page(0).GotoDlgCtrl(10508); // option 8; 9, 10 and 11 are not on ＫＸ－Ｒ
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.OptionBox(12));
+        // Esc on a box leaves the screen open.
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(s.isVisible());
+        // The third page has no usable box: Tab from the tab control goes on to 登録.
+        auto* tab = dynamic_cast<CTabCtrlCtrl*>(s.GetDlgItem(IDC_TAB));
+        tab->setCurrentIndex(2);
+        tab->setFocus();
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.GetDlgItem(IDC_REGISTER));
+    });
+}
+
 TEST_F(OptionScreen, MainWindowOpensTheScreenFromItsButton) {
     SetIniModel(1);
     RunMain([&](CQuillantDlg& dlg) {
