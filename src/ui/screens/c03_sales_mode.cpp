@@ -54,8 +54,13 @@ C03_SalesMode::C03_SalesMode(QWidget* parent) : CSettingScreen(kTemplate, parent
     AddRadio(m_twoAction, key::_2Action, 3, [this](int v) { App().m_ini.m_2Action = v; });
     AddNumericField(kAccountWaitId, key::AccountWiteTime, 10101);
     AddNumericField(kChangeWaitId, key::ChangeWaitTime, 10102);
-    AddTaxField();
-    AddPercentField(kReducedTaxId);
+    // The tax rate is stored in hundredths of a percent, the reduced rate in percent.
+    AddPercentField(
+        kTaxId, [this] { return std::atoi(Data().GetString(key::TAX).c_str()) / 100; },
+        [this](int v) { Data().SetString(key::TAX, std::to_string(v * 100), 0); });
+    AddPercentField(
+        kReducedTaxId, [this] { return Data().GetInt(key::ReducedTax); },
+        [this](int v) { Data().SetInt(key::ReducedTax, v, 0); });
     AddRadio(m_cardUnit, key::CardUnit, 4, [this](int v) { App().m_ini.m_cardUnit = v; });
     MapNotify(BN_CLICKED, kCardNoneId, kIcCardId, [this](int) { OnCardChange(); });
 }
@@ -76,50 +81,27 @@ void C03_SalesMode::AddRadio(int& member, const char* key, int count, std::funct
     AddField(std::move(field));
 }
 
-void C03_SalesMode::SetPercentRange(int editId) {
-    auto* edit = Ctrl<CEditNumericCtrl>(editId);
-    edit->SetEditMin(0);
-    edit->SetEditMax(100);
-    edit->SetEditZeroPad(false);
-}
-
-QWidget* C03_SalesMode::CheckUsable(int editId) const {
-    auto* edit = Ctrl<CEditNumericCtrl>(editId);
-    return !edit->isEnabled() || edit->CheckValue() ? nullptr : edit;
-}
-
-void C03_SalesMode::AddTaxField() {
-    // The rate is stored in hundredths of a percent and shown in whole percent.
+void C03_SalesMode::AddPercentField(int editId, std::function<int()> stored, std::function<void(int)> store) {
     Field field;
-    field.load = [this] {
-        SetPercentRange(kTaxId);
-        Ctrl<CEditNumericCtrl>(kTaxId)->SetValue(StoredTaxPercent());
+    field.load = [this, editId, stored] {
+        auto* edit = Ctrl<CEditNumericCtrl>(editId);
+        edit->SetEditMin(0);
+        edit->SetEditMax(100);
+        edit->SetEditZeroPad(false);
+        edit->SetValue(stored());
     };
-    field.changed = [this] { return Ctrl<CEditNumericCtrl>(kTaxId)->GetValue() != StoredTaxPercent(); };
-    field.check = [this] { return CheckUsable(kTaxId); };
+    field.changed = [this, editId, stored] { return Ctrl<CEditNumericCtrl>(editId)->GetValue() != stored(); };
+    field.check = [this, editId]() -> QWidget* {
+        auto* edit = Ctrl<CEditNumericCtrl>(editId);
+        return !edit->isEnabled() || edit->CheckValue() ? nullptr : edit;
+    };
     // Written only when its field changed, so a stored fraction of a percent survives.
-    field.save = [this] {
-        const int value = Ctrl<CEditNumericCtrl>(kTaxId)->GetValue();
-        if (value != StoredTaxPercent()) Data().SetString(key::TAX, std::to_string(value * 100), 0);
+    field.save = [this, editId, stored, store] {
+        const int value = Ctrl<CEditNumericCtrl>(editId)->GetValue();
+        if (value != stored()) store(value);
     };
     AddField(std::move(field));
 }
-
-void C03_SalesMode::AddPercentField(int editId) {
-    Field field;
-    field.load = [this, editId] {
-        SetPercentRange(editId);
-        Ctrl<CEditNumericCtrl>(editId)->SetValue(Data().GetInt(key::ReducedTax));
-    };
-    field.changed = [this, editId] {
-        return Ctrl<CEditNumericCtrl>(editId)->GetValue() != Data().GetInt(key::ReducedTax);
-    };
-    field.check = [this, editId] { return CheckUsable(editId); };
-    field.save = [this, editId] { Data().SetInt(key::ReducedTax, Ctrl<CEditNumericCtrl>(editId)->GetValue(), 0); };
-    AddField(std::move(field));
-}
-
-int C03_SalesMode::StoredTaxPercent() const { return std::atoi(Data().GetString(key::TAX).c_str()) / 100; }
 
 bool C03_SalesMode::OnInitDialog() {
     CSettingScreen::OnInitDialog();

@@ -36,9 +36,6 @@ protected:
 
 private:
     void AddRadio(int& member, const char* key, int count, std::function<void(int)> alsoSave = {});
-    void AddTaxField();
-    void AddPercentField(int editId);
-    void SetPercentRange(int editId);
-    QWidget* CheckUsable(int editId) const;
-    int StoredTaxPercent() const;
+    // A rate in whole percent, 0 to 100, shown from `stored` and written by `store`.
+    void AddPercentField(int editId, std::function<int()> stored, std::function<void(int)> store);
 };
