@@ -9,6 +9,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/edit_english_nmeric_ctrl.h"
 #include "ui/controls/edit_numeric_ctrl.h"
+#include "ui/controls/edit_ticket_ctrl.h"
 #include "ui/controls/list_box_ctrl.h"
 #include "ui/controls/radio_ctrl.h"
 #include "ui/controls/scroll_bar_ctrl.h"
@@ -186,6 +187,8 @@ QWidget* CreateTemplateControl(const DlgItem& item, QWidget* parent) {
     }
     case Kind::ComboNumeric:
         return new CComboBoxNumericCtrl(parent);
+    case Kind::EditTicket:
+        return new CEditTicketCtrl(parent);
     case Kind::Custom:
         return nullptr;
     }

@@ -41,6 +41,7 @@ enum class Kind : std::uint8_t {
     EditEnglish,  // CEditEnglishNmericCtrl
     EditBox,      // CEditBox
     ComboNumeric, // CComboBoxNumericCtrl
+    EditTicket,   // CEditTicketCtrl
     // Made by the dialog's CreateControl override (editors, grids, previews).
     Custom,
 };

@@ -1,9 +1,7 @@
 #include "ui/screens/c01_term_shop.h"
 
 #include "model/keys.h"
-#include "ui/controls/edit_ticket_ctrl.h"
 #include "ui/framework/user_messages.h"
-#include "ui/screens/c23_00_special_char.h"
 
 namespace {
 
@@ -20,11 +18,11 @@ constexpr DlgItem kItems[] = {
     {10908, Kind::Static, "店舗コード　：", 17, 168, 58, 10},
     {10103, Kind::Static, "（000001～999999）", 127, 168, 110, 10},
     {10201, Kind::EditNumeric, "", 80, 19, 36, 13, style::Right | style::Number},
-    {10104, Kind::Custom, "", 80, 59, 245, 16, style::TabStop},
-    {10105, Kind::Custom, "", 80, 81, 245, 16, style::TabStop},
-    {10106, Kind::Custom, "", 80, 103, 245, 16, style::TabStop},
-    {10107, Kind::Custom, "", 80, 125, 245, 16, style::TabStop},
-    {10202, Kind::EditNumeric, "", 80, 166, 42, 13, style::Right | style::Number},
+    {10104, Kind::EditTicket, "", 80, 59, 245, 16},
+    {10105, Kind::EditTicket, "", 80, 81, 245, 16},
+    {10106, Kind::EditTicket, "", 80, 103, 245, 16},
+    {10107, Kind::EditTicket, "", 80, 125, 245, 16},
+    {10202, Kind::EditNumeric, "", 80, 166, 42, 13},
     {10001, Kind::ButtonCtrl, "特殊文字", 7, 216, 60, 16, style::Disabled},
     {IDC_REGISTER, Kind::ButtonCtrl, "登録", 222, 216, 50, 16},
     {IDC_BACK, Kind::ButtonCtrl, "戻る", 282, 216, 50, 16},
@@ -33,65 +31,21 @@ constexpr DlgItem kItems[] = {
 constexpr DlgTemplate kTemplate{
     .number = 111, .caption = "号機／店舗", .cx = 339, .cy = 240, .items = kItems};
 
+// In the screen's order: changed test, check and store follow it.
+const FieldRow kFields[] = {
+    {10201, FieldKind::Numeric, key::TermNo, {.hintId = 10101}},
+    {10104, FieldKind::Ticket, key::ShopName},
+    {10105, FieldKind::Ticket, key::ShopAddress},
+    {10106, FieldKind::Ticket, key::ShopData1},
+    {10107, FieldKind::Ticket, key::ShopData2},
+    {10202, FieldKind::Numeric, key::ShopCode, {.hintId = 10103}},
+};
+
 } // namespace
 
 C01_Term_Shop::C01_Term_Shop(QWidget* parent) : CSettingScreen(kTemplate, parent) {
-    // Fields in the screen's order: changed test, check and store follow it.
-    AddNumericField(kTermNoId, key::TermNo, 10101);
-    AddTicketField(10104, key::ShopName);
-    AddTicketField(10105, key::ShopAddress);
-    AddTicketField(10106, key::ShopData1);
-    AddTicketField(10107, key::ShopData2);
-    AddNumericField(kShopCodeId, key::ShopCode, 10103);
-
-    MapCommand(kSpecialCharId, &C01_Term_Shop::OnSpecialChar);
-    MapNotify(EN_SETFOCUS, kTermNoId, &C01_Term_Shop::OnNumericFocus);
-    MapNotify(EN_SETFOCUS, kShopCodeId, &C01_Term_Shop::OnNumericFocus);
-    MapMessage(WM_USER_TICKET_FOCUS, &C01_Term_Shop::OnTicketFocus);
-    MapMessage(WM_USER_BUTTON_FOCUS, &C01_Term_Shop::OnButtonFocus);
-    MapMessage(WM_USER_INSERT_CHAR, &C01_Term_Shop::OnInsertChar);
-}
-
-bool C01_Term_Shop::OnInitDialog() {
-    m_ticketIndex = -1;
-    return CSettingScreen::OnInitDialog();
-}
-
-void C01_Term_Shop::Remember(int index) {
-    m_ticketIndex = index;
-    GetDlgItem(kSpecialCharId)->setEnabled(index >= 0);
-}
-
-LRESULT C01_Term_Shop::OnTicketFocus(WPARAM wParam, LPARAM) {
-    const int index = static_cast<int>(wParam) - kShopNameId;
-    if (index >= 0 && index < kTicketFieldCount) Remember(index);
-    return 0;
-}
-
-LRESULT C01_Term_Shop::OnButtonFocus(WPARAM wParam, LPARAM) {
-    const int id = static_cast<int>(wParam);
-    if (id == IDC_REGISTER || id == IDC_BACK) Remember(-1);
-    return 0;
-}
-
-void C01_Term_Shop::OnNumericFocus() { Remember(-1); }
-
-void C01_Term_Shop::OnSpecialChar() {
-    if (m_ticketIndex < 0) return;
-    const int index = m_ticketIndex;
-    {
-        C23_00SpecialChar picker;
-        picker.SetMode(C23_00SpecialChar::kPickerMode);
-        picker.SetSizeRestriction(C23_00SpecialChar::kBothSizes);
-        picker.SetOwnerWindow(this);
-        picker.DoModal();
-    }
-    GotoDlgCtrl(kShopNameId + index);
-}
-
-LRESULT C01_Term_Shop::OnInsertChar(WPARAM wParam, LPARAM lParam) {
-    if (m_ticketIndex < 0) return 0;
-    Ctrl<CEditTicketCtrl>(kShopNameId + m_ticketIndex)
-        ->InsertSpecialChar(static_cast<unsigned>(wParam), lParam);
-    return 0;
+    AddFields(kFields);
+    SetCharRouting({.ticketIds = {10104, 10105, 10106, 10107},
+                    .specialCharId = kSpecialCharId,
+                    .forgetIds = {kTermNoId, kShopCodeId, IDC_REGISTER, IDC_BACK}});
 }

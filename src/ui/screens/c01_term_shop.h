@@ -15,19 +15,7 @@ public:
     explicit C01_Term_Shop(QWidget* parent = nullptr);
 
     // Index (0-3) of the ticket field that had the focus last; -1 for none.
-    int GetRememberedField() const { return m_ticketIndex; }
+    int GetRememberedField() const { return GetRememberedTicket(); }
 
-    void OnSpecialChar();
-
-protected:
-    bool OnInitDialog() override;
-
-private:
-    LRESULT OnTicketFocus(WPARAM wParam, LPARAM lParam);
-    LRESULT OnButtonFocus(WPARAM wParam, LPARAM lParam);
-    LRESULT OnInsertChar(WPARAM wParam, LPARAM lParam);
-    void OnNumericFocus();
-    void Remember(int index);
-
-    int m_ticketIndex = -1;
+    using CSettingScreen::OnSpecialChar;
 };

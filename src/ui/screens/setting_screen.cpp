@@ -4,25 +4,12 @@
 #include "model/data_config.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
-#include "ui/controls/edit_numeric_ctrl.h"
 #include "ui/controls/edit_ticket_ctrl.h"
 #include "ui/controls/tab_ctrl_ctrl.h"
 #include "ui/shell/quillant_app.h"
 
 #include <algorithm>
 #include <stdexcept>
-
-namespace {
-
-// A ticket field takes at most this many characters per line and in all.
-constexpr int kMaxLineChars = 28;
-constexpr int kMaxChars = 1456;
-
-bool IsUsable(const QWidget* control) {
-    return control && control->isEnabled() && !control->isHidden();
-}
-
-} // namespace
 
 CSettingScreen::CSettingScreen(const DlgTemplate& dlgTemplate, QWidget* parent)
     : CDialogBase(dlgTemplate, parent) {
@@ -41,78 +28,54 @@ CQuillantApp& CSettingScreen::App() const {
 
 CDataConfig& CSettingScreen::Data() const { return App().m_data; }
 
+CListItemConfig& CSettingScreen::Lists() const { return App().m_lists; }
+
 bool CSettingScreen::OnInitDialog() {
     CDialogBase::OnInitDialog();
+    if (!m_pages.empty()) SetupTabs(m_pageTexts, m_pages, m_tabItemSize);
+    Remember(-1);
     LoadSettings();
     return true;
+}
+
+void CSettingScreen::AddPage(const std::string& itemText, CDialogBase& page) {
+    m_pageTexts.push_back(itemText);
+    m_pages.push_back(&page);
 }
 
 void CSettingScreen::OnCancel() { EndDialog(0); }
 
 // ---- Fields ----
 
-void CSettingScreen::AddNumericField(int editId, std::string_view keyView, int hintId, int index) {
-    const std::string key(keyView);
-    Field field;
-    field.load = [this, editId, key, hintId, index] {
-        auto* edit = Ctrl<CEditNumericCtrl>(editId);
-        const CDataConfig& data = Data();
-        edit->SetEditMin(data.GetRangeMin(key));
-        edit->SetEditMax(data.GetRangeMax(key));
-        edit->SetEditZeroPad(data.GetRangeKind(key) == 1);
-        if (hintId >= 0) SetDlgItemText(hintId, data.GetRangeHint(key));
-        edit->SetValue(index >= 0 ? data.GetIntAt(key, index) : data.GetInt(key));
-    };
-    field.changed = [this, editId, key, index] {
-        const int stored = index >= 0 ? Data().GetIntAt(key, index) : Data().GetInt(key);
-        return Ctrl<CEditNumericCtrl>(editId)->GetValue() != stored;
-    };
-    field.save = [this, editId, key, index] {
-        auto* edit = Ctrl<CEditNumericCtrl>(editId);
-        // A field the user cannot edit keeps the value it was loaded with.
-        if (!IsUsable(edit)) return;
-        if (index >= 0)
-            Data().SetIntAt(key, index, edit->GetValue(), 0);
-        else
-            Data().SetInt(key, edit->GetValue(), 0);
-    };
-    field.check = [this, editId]() -> QWidget* {
-        auto* edit = Ctrl<CEditNumericCtrl>(editId);
-        return !IsUsable(edit) || edit->CheckValue() ? nullptr : edit;
-    };
-    AddField(std::move(field));
+void CSettingScreen::AddField(const FieldRow& row) {
+    Declare(nullptr, row.id, row.kind, row.key ? row.key : "", row.options);
 }
 
-void CSettingScreen::AddTicketField(int editId, std::string_view keyView, int lineCount,
+void CSettingScreen::AddField(CDialogBase& page, const FieldRow& row) {
+    Declare(&page, row.id, row.kind, row.key ? row.key : "", row.options);
+}
+
+void CSettingScreen::AddFields(std::span<const FieldRow> rows) {
+    for (const FieldRow& row : rows) AddField(row);
+}
+
+void CSettingScreen::AddFields(CDialogBase& page, std::span<const FieldRow> rows) {
+    for (const FieldRow& row : rows) AddField(page, row);
+}
+
+void CSettingScreen::AddNumericField(int editId, std::string_view key, int hintId, int index) {
+    FieldOptions options;
+    options.hintId = hintId;
+    options.index = index;
+    Declare(nullptr, editId, FieldKind::Numeric, std::string(key), std::move(options));
+}
+
+void CSettingScreen::AddTicketField(int editId, std::string_view key, int lineCount,
                                     bool lineNumbers) {
-    const std::string key(keyView);
-    Field field;
-    field.load = [this, editId, key, lineCount, lineNumbers] {
-        auto* edit = Ctrl<CEditTicketCtrl>(editId);
-        const int n = Data().GetTextMaxBytes(key) / 2;
-        edit->SetTicketLineCount(lineCount);
-        edit->SetTicketMaxLineChars(std::min(n, kMaxLineChars));
-        edit->SetTicketMaxChars(std::min(n, kMaxChars));
-        edit->SetShowLineNumbers(lineNumbers ? 1 : 0);
-        std::vector<TYPE_MENU_CHAR> cells;
-        Data().GetCharRecord(key, cells);
-        edit->SetTicketData(cells);
-    };
-    field.changed = [this, editId, key] {
-        std::vector<TYPE_MENU_CHAR> cells, stored;
-        Ctrl<CEditTicketCtrl>(editId)->GetTicketData(cells);
-        Data().GetCharRecord(key, stored);
-        return !CDataConfig::IsMenuCharArrayEqual(cells, stored);
-    };
-    field.save = [this, editId, key] {
-        auto* edit = Ctrl<CEditTicketCtrl>(editId);
-        if (!IsUsable(edit)) return;
-        std::vector<TYPE_MENU_CHAR> cells;
-        edit->GetTicketData(cells);
-        Data().SetCharRecord(key, cells, 0);
-    };
-    AddField(std::move(field));
-    m_ticketIds.push_back(editId);
+    FieldOptions options;
+    options.lineCount = lineCount;
+    options.lineNumbers = lineNumbers;
+    Declare(nullptr, editId, FieldKind::Ticket, std::string(key), std::move(options));
 }
 
 QWidget* CSettingScreen::CreateControl(const DlgItem& item, QWidget* parent) {
@@ -120,6 +83,23 @@ QWidget* CSettingScreen::CreateControl(const DlgItem& item, QWidget* parent) {
         std::find(m_ticketIds.begin(), m_ticketIds.end(), item.id) != m_ticketIds.end())
         return new CEditTicketCtrl(parent);
     return CDialogBase::CreateControl(item, parent);
+}
+
+QWidget* CSettingScreen::Control(int id) const {
+    if (QWidget* control = GetDlgItem(id)) return control;
+    for (CDialogBase* page : m_pages)
+        if (QWidget* control = page->GetDlgItem(id)) return control;
+    if (auto* tab = dynamic_cast<CTabCtrlCtrl*>(GetDlgItem(IDC_TAB))) {
+        for (int i = 0; i < tab->GetPageCount(); ++i)
+            if (QWidget* control = tab->GetPage(i)->GetDlgItem(id)) return control;
+    }
+    return nullptr;
+}
+
+int CSettingScreen::Value(int id) const {
+    for (const Declared& declared : m_declared)
+        if (declared.id == id && declared.value) return declared.value();
+    return 0;
 }
 
 // ---- The pattern ----
