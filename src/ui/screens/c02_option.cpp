@@ -5,8 +5,9 @@
 #include "model/keys.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
-#include "ui/controls/tab_ctrl_ctrl.h"
 #include "ui/shell/quillant_app.h"
+
+#include <QAbstractButton>
 
 #include <cstdint>
 
@@ -21,7 +22,8 @@ constexpr DlgItem kItems[] = {
 constexpr DlgTemplate kTemplate{
     .number = 112, .caption = "オプション", .cx = 460, .cy = 391, .items = kItems};
 
-constexpr const char* kTabTexts[] = {"　Ｎｏ．１～４８　", "Ｎｏ．４９～９６　", "Ｎｏ．９７～１２８"};
+constexpr const char* kTabTexts[C02_Option::kPages] = {"　Ｎｏ．１～４８　", "Ｎｏ．４９～９６　",
+                                                      "Ｎｏ．９７～１２８"};
 
 // Options the rules name.
 enum : int {
@@ -42,84 +44,67 @@ enum : int {
 
 // Card payment by IC card.
 constexpr int kIcCard = 3;
+// The FTP screen, whose own peer the address rule skips.
+constexpr int kFtpScreen = 37;
+
+int PageOf(int n) { return (n - 1) / COptionDetail::kBoxes; }
+int BoxIdOf(int n) { return COptionDetail::kFirstBoxId + (n - 1) % COptionDetail::kBoxes; }
 
 } // namespace
 
-C02_Option::C02_Option(QWidget* parent) : CSettingScreen(kTemplate, parent) {}
+C02_Option::C02_Option(QWidget* parent) : CSettingScreen(kTemplate, parent) {
+    for (int p = 0; p < kPages; ++p) AddPage(kTabTexts[p], Page(p));
+    // Items are as wide as their texts; only their height is fixed.
+    SetTabItemSize(QSize(0, 35));
+    for (int n = 1; n <= COptionDetail::kOptions; ++n)
+        AddField(Page(PageOf(n)), {BoxIdOf(n), FieldKind::Check, key::Option, {.index = n}});
+}
 
 int C02_Option::Model() const { return App().m_ini.m_termType; }
 
 QWidget* C02_Option::OptionBox(int n) const {
     if (n < 1 || n > COptionDetail::kOptions) return nullptr;
-    const int page = (n - 1) / COptionDetail::kBoxes;
-    const int box = (n - 1) % COptionDetail::kBoxes;
-    return m_pages[static_cast<std::size_t>(page)].GetDlgItem(COptionDetail::kFirstBoxId + box);
+    return m_pages[static_cast<std::size_t>(PageOf(n))].GetDlgItem(BoxIdOf(n));
 }
 
-int C02_Option::Checked(int n) const {
-    const int page = (n - 1) / COptionDetail::kBoxes;
-    const int box = (n - 1) % COptionDetail::kBoxes;
-    return m_pages[static_cast<std::size_t>(page)].m_check[static_cast<std::size_t>(box)];
+bool C02_Option::Checked(int n) const {
+    const auto* box = dynamic_cast<const QAbstractButton*>(OptionBox(n));
+    return box && box->isChecked();
 }
 
 bool C02_Option::OnInitDialog() {
-    m_accountExChange = kNoChange;
-    CDialogBase::OnInitDialog();
-    std::vector<std::string> texts(std::begin(kTabTexts), std::end(kTabTexts));
-    std::vector<CDialogBase*> pages;
-    for (COptionDetail& page : m_pages) pages.push_back(&page);
-    // Items are as wide as their texts; only their height is fixed.
-    SetupTabs(texts, pages, QSize(0, 35));
+    CSettingScreen::OnInitDialog();
     // The tab control fills the screen but for the buttons' strip.
     const QRect outer = frameGeometry();
     GetDlgItem(IDC_TAB)->setGeometry(10, 10, outer.width() - 25, outer.height() - 100);
-    LoadSettings();
     return true;
 }
 
 void C02_Option::LoadSettings() {
-    CDataConfig& data = Data();
-    for (int n = 1; n <= COptionDetail::kOptions; ++n) {
-        const int page = (n - 1) / COptionDetail::kBoxes;
-        m_pages[static_cast<std::size_t>(page)].m_check[static_cast<std::size_t>((n - 1) % COptionDetail::kBoxes)] =
-            data.GetIntAt(key::Option, n) == 1 ? 1 : 0;
-    }
-    // Only ＫＸ－Ｐ reports these to an upper terminal; any other model has them off.
-    if (Model() != 1) {
-        for (int n : {kUpperTerminalError, kUpperCallButton, kUpperSalesQuery}) {
-            const int page = (n - 1) / COptionDetail::kBoxes;
-            m_pages[static_cast<std::size_t>(page)].m_check[static_cast<std::size_t>(n - 1)] = 0;
-            data.SetIntAt(key::Option, n, 0, 0);
-        }
-    }
-    for (COptionDetail& page : m_pages) page.UpdateData(false);
+    m_accountExChange = kNoChange;
+    // Only ＫＸ－Ｐ reports these to an upper terminal; on any other model they
+    // are switched off in the store as soon as the screen opens.
+    if (Model() != 1)
+        for (int n : {kUpperTerminalError, kUpperCallButton, kUpperSalesQuery}) Data().SetIntAt(key::Option, n, 0, 0);
+    CSettingScreen::LoadSettings();
 }
 
 bool C02_Option::IsChanged() {
-    for (COptionDetail& page : m_pages) page.UpdateData(true);
-    const CDataConfig& data = Data();
     m_accountExChange = kNoChange;
-    if (Model() == 3 && Checked(kExtendedAccounts) != (data.GetIntAt(key::Option, kExtendedAccounts) == 1 ? 1 : 0))
-        m_accountExChange = Checked(kExtendedAccounts) ? kSwitchOn : kSwitchOff;
-    for (int n = 1; n <= COptionDetail::kOptions; ++n)
-        if (Checked(n) != (data.GetIntAt(key::Option, n) == 1 ? 1 : 0)) return true;
-    return false;
+    if (Model() == 3) {
+        const bool stored = Data().GetIntAt(key::Option, kExtendedAccounts) == 1;
+        if (Checked(kExtendedAccounts) != stored)
+            m_accountExChange = Checked(kExtendedAccounts) ? kSwitchOn : kSwitchOff;
+    }
+    return CSettingScreen::IsChanged();
 }
 
 void C02_Option::SaveSettings() {
-    for (COptionDetail& page : m_pages) page.UpdateData(true);
-    CDataConfig& data = Data();
-    for (int n = 1; n <= COptionDetail::kOptions; ++n) {
-        // A stored value the box cannot show stays as it is until the box is changed.
-        const int stored = data.GetIntAt(key::Option, n);
-        if (Checked(n) != (stored == 1 ? 1 : 0)) data.SetIntAt(key::Option, n, Checked(n), 0);
-        if (n == kExtendedAccounts && m_accountExChange != kNoChange && Model() == 3)
-            data.ApplyAccountExUse(m_accountExChange - 1);
-    }
+    CSettingScreen::SaveSettings();
+    if (m_accountExChange != kNoChange && Model() == 3) Data().ApplyAccountExUse(m_accountExChange - 1);
 }
 
 bool C02_Option::CheckUpperFunction() {
-    for (COptionDetail& page : m_pages) page.UpdateData(true);
     if (Checked(kFtp) && (Checked(kParentChildTotals) || Data().GetInt(key::NetworkPcUsed) == 0)) {
         static const std::string text = "複数の上位機能が重複して設定されています。"_sj;
         CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, text);
@@ -129,7 +114,6 @@ bool C02_Option::CheckUpperFunction() {
 }
 
 bool C02_Option::CheckOptionRules() {
-    for (COptionDetail& page : m_pages) page.UpdateData(true);
     const CDataConfig& data = Data();
     auto refuse = [](const std::string& text) {
         CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, text);
@@ -142,7 +126,7 @@ bool C02_Option::CheckOptionRules() {
             return refuse("「日計クリア集計ファイル作成」「日計クリアトランファイル作成」を設定してください。"_sj);
         std::uint8_t a, b, c, d;
         data.GetIpAddress(key::FtpPcAddress, a, b, c, d);
-        if (data.IsIpAddressUsed(37, a, b, c, d)) return refuse("ＩＰアドレス設定が重複しています。"_sj);
+        if (data.IsIpAddressUsed(kFtpScreen, a, b, c, d)) return refuse("ＩＰアドレス設定が重複しています。"_sj);
     } else if (Checked(kFtpClient)) {
         return refuse("「ＦＴＰ機能」を設定してください。"_sj);
     }
@@ -170,20 +154,23 @@ bool C02_Option::CheckOptionRules() {
     return true;
 }
 
-void C02_Option::OnRegister() {
+bool C02_Option::RegisterChecked(int rulesFocusId) {
     if (!CheckUpperFunction()) {
         GotoDlgCtrl(IDC_REGISTER);
-        return;
+        return false;
     }
-    if (IsChanged()) {
-        if (!CheckOptionRules()) {
-            GotoDlgCtrl(IDC_REGISTER);
-            return;
-        }
-        SaveSettings();
-        Data().SetScreenChanged(GetScreenNumber(), 1);
+    if (!IsChanged()) return true;
+    if (!CheckOptionRules()) {
+        GotoDlgCtrl(rulesFocusId);
+        return false;
     }
-    EndDialog(0);
+    SaveSettings();
+    Data().SetScreenChanged(GetScreenNumber(), 1);
+    return true;
+}
+
+void C02_Option::OnRegister() {
+    if (RegisterChecked(IDC_REGISTER)) EndDialog(0);
 }
 
 void C02_Option::OnBack() {
@@ -191,18 +178,7 @@ void C02_Option::OnBack() {
         static const std::string question = "設定データが変更されています、設定データを登録しますか？"_sj;
         const int answer = CCommon::ShowMessage(0, MB_YESNOCANCEL, MB_ICONEXCLAMATION, question);
         if (answer == IDCANCEL) return;
-        if (answer == IDYES) {
-            if (!CheckUpperFunction()) {
-                GotoDlgCtrl(IDC_REGISTER);
-                return;
-            }
-            if (!CheckOptionRules()) {
-                GotoDlgCtrl(IDC_BACK);
-                return;
-            }
-            SaveSettings();
-            Data().SetScreenChanged(GetScreenNumber(), 1);
-        }
+        if (answer == IDYES && !RegisterChecked(IDC_BACK)) return;
     }
     EndDialog(0);
 }

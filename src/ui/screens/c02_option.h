@@ -37,9 +37,11 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    // The box state of option n (1-128) as last taken from the pages.
-    int Checked(int n) const;
+    bool Checked(int n) const;
     int Model() const;
+    // The rules, then store and mark the screen when something changed; a
+    // refused option rule puts the focus on `rulesFocusId`.
+    bool RegisterChecked(int rulesFocusId);
 
     std::array<COptionDetail, kPages> m_pages{COptionDetail(0), COptionDetail(1), COptionDetail(2)};
     int m_accountExChange = kNoChange;

@@ -5,6 +5,8 @@
 #include "ui/controls/edit_numeric_ctrl.h"
 #include "ui/shell/quillant_app.h"
 
+#include <QAbstractButton>
+
 #include <cstdlib>
 #include <string>
 
@@ -13,7 +15,7 @@ namespace {
 constexpr DlgItem kItems[] = {
     {10901, Kind::Static, "販売方式　　　　　　　：", 10, 13, 96, 10},
     {C03_SalesMode::kImmediateId, Kind::RadioCtrl, "即精算", 110, 12, 44, 11, style::Group},
-    {10402, Kind::RadioCtrl, "続け買い", 158, 12, 52, 11},
+    {C03_SalesMode::kContinuedId, Kind::RadioCtrl, "続け買い", 158, 12, 52, 11},
     {10403, Kind::RadioCtrl, "マルチ発券", 214, 12, 60, 11},
     {C03_SalesMode::kMultiTaxId, Kind::Radio, "マルチ発券\n（消費税）", 278, 8, 64, 20},
     {10902, Kind::Static, "２アクション設定　　　：", 10, 35, 96, 10},
@@ -50,10 +52,10 @@ constexpr DlgTemplate kTemplate{
 
 C03_SalesMode::C03_SalesMode(QWidget* parent) : CSettingScreen(kTemplate, parent) {
     // Fields in the screen's order: changed test, check and store follow it.
-    AddRadio(m_salePattern, key::SalePatern, 4);
-    AddRadio(m_twoAction, key::_2Action, 3, [this](int v) { App().m_ini.m_2Action = v; });
-    AddNumericField(kAccountWaitId, key::AccountWiteTime, 10101);
-    AddNumericField(kChangeWaitId, key::ChangeWaitTime, 10102);
+    AddField({kImmediateId, FieldKind::Radio, key::SalePatern});
+    AddField({kTwoActionId, FieldKind::Radio, key::_2Action});
+    AddField({kAccountWaitId, FieldKind::Numeric, key::AccountWiteTime, {.hintId = 10101}});
+    AddField({kChangeWaitId, FieldKind::Numeric, key::ChangeWaitTime, {.hintId = 10102}});
     // The tax rate is stored in hundredths of a percent, the reduced rate in percent.
     AddPercentField(
         kTaxId, [this] { return std::atoi(Data().GetString(key::TAX).c_str()) / 100; },
@@ -61,24 +63,8 @@ C03_SalesMode::C03_SalesMode(QWidget* parent) : CSettingScreen(kTemplate, parent
     AddPercentField(
         kReducedTaxId, [this] { return Data().GetInt(key::ReducedTax); },
         [this](int v) { Data().SetInt(key::ReducedTax, v, 0); });
-    AddRadio(m_cardUnit, key::CardUnit, 4, [this](int v) { App().m_ini.m_cardUnit = v; });
+    AddField({kCardNoneId, FieldKind::Radio, key::CardUnit});
     MapNotify(BN_CLICKED, kCardNoneId, kIcCardId, [this](int) { OnCardChange(); });
-}
-
-void C03_SalesMode::AddRadio(int& member, const char* key, int count, std::function<void(int)> alsoSave) {
-    Field field;
-    field.load = [this, &member, key, count] {
-        const int stored = Data().GetInt(key);
-        member = stored >= 0 && stored < count ? stored : -1;
-    };
-    // A stored value outside the choices shows none and stays until one is chosen.
-    field.changed = [this, &member, key] { return member >= 0 && member != Data().GetInt(key); };
-    field.save = [this, &member, key, alsoSave] {
-        if (member < 0) return;
-        if (alsoSave) alsoSave(member);
-        Data().SetInt(key, member, 0);
-    };
-    AddField(std::move(field));
 }
 
 void C03_SalesMode::AddPercentField(int editId, std::function<int()> stored, std::function<void(int)> store) {
@@ -109,14 +95,17 @@ bool C03_SalesMode::OnInitDialog() {
     return true;
 }
 
-void C03_SalesMode::DoDataExchange(CDataExchange& dx) {
-    dx.Radio(kImmediateId, m_salePattern);
-    dx.Radio(kTwoActionId, m_twoAction);
-    dx.Radio(kCardNoneId, m_cardUnit);
+void C03_SalesMode::SaveSettings() {
+    CSettingScreen::SaveSettings();
+    // The main window and other screens read these two from the INI object.
+    CIniFileConfig& ini = App().m_ini;
+    if (const int twoAction = Value(kTwoActionId); twoAction >= 0) ini.m_2Action = twoAction;
+    if (const int card = Value(kCardNoneId); card >= 0) ini.m_cardUnit = card;
 }
 
+void C03_SalesMode::Check(int id) { Ctrl<QAbstractButton>(id)->setChecked(true); }
+
 void C03_SalesMode::OnCardChange() {
-    UpdateData(true);
     switch (App().m_ini.m_termType) {
     case 1:
         GetDlgItem(kPCardId)->setEnabled(false);
@@ -126,7 +115,7 @@ void C03_SalesMode::OnCardChange() {
     case 2:
     case 3:
         // These models read neither P cards nor ID cards.
-        if (m_cardUnit == 1 || m_cardUnit == 2) m_cardUnit = 0;
+        if (const int card = Value(kCardNoneId); card == 1 || card == 2) Check(kCardNoneId);
         GetDlgItem(kPCardId)->setEnabled(false);
         GetDlgItem(kIdCardId)->setEnabled(false);
         GetDlgItem(kIcCardId)->setEnabled(true);
@@ -135,11 +124,7 @@ void C03_SalesMode::OnCardChange() {
         break;
     }
     // Paying by IC card needs the buying to go on after a ticket.
-    if (m_cardUnit == 3) {
-        if (m_salePattern == 0) m_salePattern = 1;
-        GetDlgItem(kImmediateId)->setEnabled(false);
-    } else {
-        GetDlgItem(kImmediateId)->setEnabled(true);
-    }
-    UpdateData(false);
+    const bool icCard = Value(kCardNoneId) == 3;
+    if (icCard && Value(kImmediateId) == 0) Check(kContinuedId);
+    GetDlgItem(kImmediateId)->setEnabled(!icCard);
 }

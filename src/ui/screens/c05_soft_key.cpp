@@ -5,7 +5,6 @@
 #include "model/list_item_config.h"
 #include "ui/controls/combo_box_ctrl.h"
 #include "ui/controls/edit_numeric_ctrl.h"
-#include "ui/framework/qt_text.h"
 #include "ui/shell/quillant_app.h"
 
 namespace {
@@ -48,34 +47,18 @@ constexpr DlgTemplate kTemplate{
 } // namespace
 
 C05_SoftKey::C05_SoftKey(QWidget* parent) : CSettingScreen(kTemplate, parent) {
+    for (int n = 1; n <= kKeys; ++n) {
+        AddField({kFirstComboId + n - 1, FieldKind::ChoiceCombo, key::SoftKey,
+                  {.index = n, .list = &CListItemConfig::AccountFunctionItems, .store = ChoiceStore::Position}});
+        AddField({kFirstCountId + n - 1, FieldKind::Numeric, key::BulkCount, {.index = n, .hintId = kHintId}});
+    }
     MapNotify(CBN_SELCHANGE, kFirstComboId, kFirstComboId + kKeys - 1,
               [this](int id) { OnFunctionChange(id - kFirstComboId + 1); });
-    for (int n = 1; n <= kKeys; ++n) {
-        const int comboId = kFirstComboId + n - 1;
-        Field function;
-        function.load = [this, comboId, n] {
-            auto* combo = Ctrl<CComboBoxCtrl>(comboId);
-            combo->clear();
-            for (const TYPE_SETTEING_LIST& item : App().m_lists.AccountFunctionItems)
-                combo->addItem(FromSj(item.text));
-            const int stored = Data().GetIntAt(key::SoftKey, n);
-            // A stored position outside the list shows no choice.
-            combo->setCurrentIndex(stored >= 0 && stored < combo->count() ? stored : -1);
-        };
-        function.changed = [this, comboId, n] {
-            const int index = Ctrl<CComboBoxCtrl>(comboId)->currentIndex();
-            return index >= 0 && index != Data().GetIntAt(key::SoftKey, n);
-        };
-        function.save = [this, comboId, n] {
-            const int index = Ctrl<CComboBoxCtrl>(comboId)->currentIndex();
-            if (index >= 0) Data().SetIntAt(key::SoftKey, n, index, 0);
-        };
-        AddField(std::move(function));
-        AddNumericField(kFirstCountId + n - 1, key::BulkCount, kHintId, n);
-        Field rule;
-        rule.load = [this, n] { ApplyCountRule(n); };
-        AddField(std::move(rule));
-    }
+}
+
+void C05_SoftKey::LoadSettings() {
+    CSettingScreen::LoadSettings();
+    for (int n = 1; n <= kKeys; ++n) ApplyCountRule(n);
 }
 
 void C05_SoftKey::ApplyCountRule(int n) {

@@ -15,6 +15,9 @@ public:
 
     explicit C05_SoftKey(QWidget* parent = nullptr);
 
+    // Then each count follows its key's function.
+    void LoadSettings() override;
+
     // CBN_SELCHANGE of the function of key n (1-8).
     void OnFunctionChange(int n);
 

@@ -87,7 +87,3 @@ bool COptionDetail::OnInitDialog() {
     }
     return true;
 }
-
-void COptionDetail::DoDataExchange(CDataExchange& dx) {
-    for (int i = 0; i < kBoxes; ++i) dx.Check(kFirstBoxId + i, m_check[static_cast<std::size_t>(i)]);
-}

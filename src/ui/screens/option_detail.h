@@ -6,8 +6,6 @@
 // model does not have.
 #include "ui/framework/dialog_base.h"
 
-#include <array>
-
 class COptionDetail : public CDialogBase {
 public:
     static constexpr int kBoxes = 48;
@@ -25,12 +23,8 @@ public:
     // The option of box i (0-47) of this page.
     int OptionOf(int box) const { return kBoxes * m_pageIndex + box + 1; }
 
-    // Box states of the page (0 or 1), exchanged with the controls by UpdateData.
-    std::array<int, kBoxes> m_check{};
-
 protected:
     bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange& dx) override;
 
 private:
     int m_pageIndex;
