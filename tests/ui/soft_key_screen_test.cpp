@@ -131,6 +131,20 @@ TEST_F(SoftKeyScreen, ACountOf21BlocksRegistering) {
     EXPECT_FALSE(Flag());
 }
 
+TEST_F(SoftKeyScreen, ACountLeftBehindByAnotherFunctionIsNotAChange) {
+    EXPECT_TRUE(Run([&](S& s) {
+        Choose(s, 5, kBulk);
+        Type(s, 5, "7");
+        Choose(s, 5, kNone);
+        EXPECT_FALSE(Count(s, 5)->isEnabled());
+        EXPECT_FALSE(s.IsChanged());
+        Press(s, IDC_BACK);
+    }));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Stored(5), 1);
+    EXPECT_FALSE(Flag());
+}
+
 TEST_F(SoftKeyScreen, AnInvalidCountOfAKeyWithoutBulkPurchaseIsKeptAsStored) {
     // A count read from a file that the user cannot edit is neither checked
     // nor compared, and goes back to the store as it came.
