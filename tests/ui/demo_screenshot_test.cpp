@@ -1,7 +1,7 @@
 // A picture of the demonstration screen for a person to look at.
 #include "support/ui/modal_driver.h"
 #include "ui/controls/tab_ctrl_ctrl.h"
-#include "ui/shell/demo_dialog.h"
+#include "support/ui/demo_dialog.h"
 
 #include <QDir>
 #include <QPixmap>

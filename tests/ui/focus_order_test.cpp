@@ -6,7 +6,7 @@
 #include "ui/controls/radio_ctrl.h"
 #include "ui/controls/tab_ctrl_ctrl.h"
 #include "ui/framework/edit_field.h"
-#include "ui/shell/demo_dialog.h"
+#include "support/ui/demo_dialog.h"
 
 #include <QApplication>
 #include <QTest>

@@ -18,7 +18,11 @@ CSettingScreen::CSettingScreen(const DlgTemplate& dlgTemplate, QWidget* parent)
     MapNotify(TCN_SELCHANGE, IDC_TAB, &CSettingScreen::OnTabSelChange);
 }
 
-CSettingScreen::~CSettingScreen() = default;
+CSettingScreen::~CSettingScreen() {
+    // Children are destroyed after this part of the screen: focus changes
+    // they cause must not reach it.
+    QObject::disconnect(m_focusWatch);
+}
 
 CQuillantApp& CSettingScreen::App() const {
     CQuillantApp* app = AfxGetApp();

@@ -113,7 +113,8 @@
 //                for options.values[i] (no values: i). No button checked is -1.
 //   Check        CCheckBoxCtrl: 0 / 1, or with options.mask the bits of the
 //                mask set while ticked (the other bits of the value are kept).
-//   Ticket       CEditTicketCtrl (template Kind::EditTicket, or Kind::Custom):
+//   Ticket       CEditTicketCtrl (template Kind::EditTicket; a Kind::Custom
+//                row of the screen itself when declared in the constructor):
 //                characters per line min(bytes / 2, 28), at most
 //                min(bytes / 2, 1456) characters, options.lineCount lines,
 //                options.lineNumbers; options.otherChars counts characters
@@ -149,6 +150,8 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/user_messages.h" // IDC_TAB, IDC_REGISTER, IDC_BACK
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QSize>
 
 #include <cstdint>
@@ -248,10 +251,12 @@ public:
     };
 
     // ---- Looking at the fields (screen and pages alike) ----
-    // The control with `id` on the screen or on one of its pages; nullptr for none.
+    // The control with `id` on the screen or on one of its pages (the first
+    // in page order when pages repeat an id); nullptr for none.
     QWidget* Control(int id) const;
     // A declared field's value as it would be stored: the number of a Numeric,
     // Port, combo, radio or check field (-1 for none / empty), 0 otherwise.
+    // An id declared on several pages answers for the first declaration.
     int Value(int id) const;
     // Index (in CharRouting::ticketIds) of the remembered ticket field; -1 for none.
     int GetRememberedTicket() const { return m_remembered; }
@@ -324,9 +329,9 @@ private:
     bool RegisterIfValid();
     void Declare(CDialogBase* page, int id, FieldKind kind, std::string key, FieldOptions options);
     CDialogBase& Owner(CDialogBase* page) { return page ? *page : *this; }
-    void Remember(int index);
+    void Remember(int index, CEditTicketCtrl* edit = nullptr);
     void ObserveFocus(QWidget* now);
-    void ObserveFocusId(int id);
+    void ObserveFocusId(int id, QWidget* control = nullptr);
     CEditTicketCtrl* RememberedTicket() const;
 
     int m_screenNumber = 0;
@@ -339,4 +344,6 @@ private:
     CharRouting m_routing;
     bool m_routed = false;
     int m_remembered = -1;
+    QPointer<CEditTicketCtrl> m_rememberedEdit; // ids may repeat on other pages
+    QMetaObject::Connection m_focusWatch;
 };

@@ -15,8 +15,8 @@ void CSettingScreen::SetCharRouting(CharRouting routing) {
         m_routed = true;
         // Fields on pages report their focus to their page, not to the
         // screen: the screen follows the focus itself.
-        QObject::connect(qApp, &QApplication::focusChanged, this,
-                         [this](QWidget*, QWidget* now) { ObserveFocus(now); });
+        m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, this,
+                                        [this](QWidget*, QWidget* now) { ObserveFocus(now); });
         MapMessage(WM_USER_INSERT_CHAR, [this](WPARAM code, LPARAM parameters) -> LRESULT {
             if (CEditTicketCtrl* edit = RememberedTicket())
                 edit->InsertSpecialChar(static_cast<unsigned>(code), parameters);
@@ -42,33 +42,36 @@ LRESULT CSettingScreen::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CSettingScreen::ObserveFocus(QWidget* now) {
     if (!now || now->window() != this) return;
-    // The control of the screen or page holding the focus (a sub-field of an
-    // address field reports as the address field).
+    // The template control of the screen or a page holding the focus (a
+    // sub-field of an address field reports as the address field).
     for (QWidget* w = now; w && w != this; w = w->parentWidget()) {
         const int id = GetDlgCtrlID(w);
-        if (id > 0 && Control(id) == w) return ObserveFocusId(id);
+        if (id > 0 && dynamic_cast<CDialogBase*>(w->parentWidget())) return ObserveFocusId(id, w);
     }
 }
 
-void CSettingScreen::ObserveFocusId(int id) {
+void CSettingScreen::ObserveFocusId(int id, QWidget* control) {
     const std::vector<int>& tickets = m_routing.ticketIds;
-    if (const auto it = std::find(tickets.begin(), tickets.end(), id); it != tickets.end())
-        return Remember(static_cast<int>(it - tickets.begin()));
+    if (const auto it = std::find(tickets.begin(), tickets.end(), id); it != tickets.end()) {
+        auto* edit = dynamic_cast<CEditTicketCtrl*>(control ? control : Control(id));
+        if (edit) Remember(static_cast<int>(it - tickets.begin()), edit);
+        return;
+    }
     if (id == m_routing.specialCharId || id == m_routing.variableId) return;
     const std::vector<int>& forget = m_routing.forgetIds;
     if (forget.empty() || std::find(forget.begin(), forget.end(), id) != forget.end()) Remember(-1);
 }
 
-void CSettingScreen::Remember(int index) {
-    m_remembered = index;
+void CSettingScreen::Remember(int index, CEditTicketCtrl* edit) {
+    m_remembered = edit ? index : -1;
+    m_rememberedEdit = edit;
     if (!m_routed) return;
     for (int button : {m_routing.specialCharId, m_routing.variableId})
-        if (QWidget* control = button >= 0 ? Control(button) : nullptr) control->setEnabled(index >= 0);
+        if (QWidget* control = button >= 0 ? Control(button) : nullptr) control->setEnabled(m_remembered >= 0);
 }
 
 CEditTicketCtrl* CSettingScreen::RememberedTicket() const {
-    if (m_remembered < 0 || m_remembered >= static_cast<int>(m_routing.ticketIds.size())) return nullptr;
-    return dynamic_cast<CEditTicketCtrl*>(Control(m_routing.ticketIds[static_cast<std::size_t>(m_remembered)]));
+    return m_remembered >= 0 ? m_rememberedEdit.data() : nullptr;
 }
 
 void CSettingScreen::OnSpecialChar() {

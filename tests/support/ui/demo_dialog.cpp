@@ -1,4 +1,4 @@
-#include "ui/shell/demo_dialog.h"
+#include "support/ui/demo_dialog.h"
 
 #include "ui/controls/address_ctrl.h"
 #include "ui/controls/button_color_ctrl.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A screen showing every control of the dialog layer, built from templates:
 // a tab control with three pages (fields, choices, a page whose controls are
-// all disabled), a colour button and the 登録 / 戻る pair. The program shows it
-// until its main window exists; tests drive it.
+// all disabled), a colour button and the 登録 / 戻る pair. Tests drive it to
+// check the dialog layer's focus order and drawing.
 #include "ui/framework/dialog_base.h"
 
 class CDemoInputPage : public CDialogBase {

@@ -1,0 +1,185 @@
+#include "support/ui/screen_fixture.h"
+
+#include "support/ui/modal_driver.h"
+
+#include "platform/cp932.h"
+#include "ui/controls/address_ctrl.h"
+#include "ui/controls/tab_ctrl_ctrl.h"
+#include "ui/framework/message_wnd.h"
+#include "ui/framework/user_messages.h"
+#include "ui/framework/window_text.h"
+#include "ui/screens/setting_screen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+CTabCtrlCtrl* TabOf(const CSettingScreen& screen) {
+    return dynamic_cast<CTabCtrlCtrl*>(screen.GetDlgItem(IDC_TAB));
+}
+
+QLineEdit* LineEditOf(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
+    return nullptr;
+}
+
+} // namespace
+
+void ScreenFixture::UseModel(int model, int twoAction, int cardUnit) {
+    app->m_ini.m_termType = model;
+    app->m_ini.m_2Action = twoAction;
+    app->m_ini.m_cardUnit = cardUnit;
+    app->m_dataInit.InitAll(model, twoAction, cardUnit);
+}
+
+bool ScreenFixture::Run(CSettingScreen& screen, int number, const std::function<void()>& script) {
+    screen.SetScreenNumber(number);
+    m_screen = &screen;
+    m_number = number;
+    bool closedByScript = true;
+    DriveModal(screen, [&] {
+        script();
+        closedByScript = !screen.isVisible();
+        if (!closedByScript) screen.EndDialog(0);
+    });
+    m_screen = nullptr;
+    return closedByScript;
+}
+
+CSettingScreen& ScreenFixture::Screen() const {
+    if (!m_screen) throw std::logic_error("no screen is open");
+    return *m_screen;
+}
+
+QWidget* ScreenFixture::Control(int id) const {
+    QWidget* control = Screen().Control(id);
+    EXPECT_NE(control, nullptr) << "no control " << id;
+    return control;
+}
+
+void ScreenFixture::Focus(int id) {
+    QWidget* control = Control(id);
+    if (!control) return;
+    if (CTabCtrlCtrl* tab = TabOf(Screen())) {
+        for (int i = 0; i < tab->GetPageCount(); ++i)
+            if (tab->GetPage(i)->isAncestorOf(control) && tab->GetCurSel() != i) tab->SetCurSel(i);
+    }
+    control->setFocus();
+}
+
+void ScreenFixture::Type(int id, std::string_view text) {
+    Focus(id);
+    QLineEdit* edit = LineEditOf(Control(id));
+    ASSERT_NE(edit, nullptr) << "control " << id << " takes no typing";
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void ScreenFixture::SetText(int id, std::string_view text) {
+    QLineEdit* edit = LineEditOf(Control(id));
+    ASSERT_NE(edit, nullptr) << "control " << id << " has no text field";
+    edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void ScreenFixture::Choose(int id, int position) {
+    auto* combo = qobject_cast<QComboBox*>(Control(id));
+    ASSERT_NE(combo, nullptr) << "control " << id << " is no combo box";
+    Focus(id);
+    combo->setCurrentIndex(position);
+    emit combo->activated(position);
+}
+
+void ScreenFixture::Click(int id) {
+    Focus(id);
+    QTest::mouseClick(Control(id), Qt::LeftButton);
+}
+
+void ScreenFixture::Tick(int id, bool on) {
+    auto* box = qobject_cast<QAbstractButton*>(Control(id));
+    ASSERT_NE(box, nullptr) << "control " << id << " is no check box";
+    if (box->isChecked() != on) Click(id);
+}
+
+void ScreenFixture::SetAddress(int id, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+    auto* address = dynamic_cast<CAddressCtrl*>(Control(id));
+    ASSERT_NE(address, nullptr) << "control " << id << " is no address field";
+    address->SetAddress(a, b, c, d);
+}
+
+void ScreenFixture::Press(int id) {
+    QWidget* button = Control(id);
+    if (button) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+std::string ScreenFixture::Text(int id) const {
+    QWidget* control = Control(id);
+    return control ? cp932::ToUtf8Lossy(GetWindowText(control)) : std::string();
+}
+
+int ScreenFixture::Selected(int id) const {
+    QWidget* control = Control(id);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentIndex();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        if (QButtonGroup* group = button->group())
+            return static_cast<int>(group->buttons().indexOf(group->checkedButton()));
+        return button->isChecked() ? 0 : -1;
+    }
+    ADD_FAILURE() << "control " << id << " has no selection";
+    return -1;
+}
+
+bool ScreenFixture::Ticked(int id) const {
+    auto* box = qobject_cast<QAbstractButton*>(Control(id));
+    return box && box->isChecked();
+}
+
+bool ScreenFixture::Usable(int id) const {
+    QWidget* control = Control(id);
+    return control && control->isEnabled() && !control->isHidden();
+}
+
+int ScreenFixture::Focused() const {
+    for (QWidget* w = QApplication::focusWidget(); w && w != m_screen; w = w->parentWidget()) {
+        const int id = GetDlgCtrlID(w);
+        if (id > 0 && Screen().Control(id) == w) return id;
+    }
+    return -1;
+}
+
+int ScreenFixture::CurrentPage() const {
+    CTabCtrlCtrl* tab = TabOf(Screen());
+    return tab ? tab->GetCurSel() : -1;
+}
+
+void ScreenFixture::SelectPage(int index) {
+    CTabCtrlCtrl* tab = TabOf(Screen());
+    ASSERT_NE(tab, nullptr) << "the screen has no tabs";
+    QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(index).center());
+}
+
+void ScreenFixture::Snapshot(const std::string& name) {
+    QTest::qWait(30);
+    const char* env = std::getenv("KX_ARTIFACT_DIR");
+    const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString path = dir + "/" + QString::fromStdString(name) + ".png";
+    ASSERT_TRUE(Screen().grab().save(path, "PNG")) << path.toStdString();
+    std::printf("screenshot: %s\n", path.toStdString().c_str());
+}
+
+bool ScreenFixture::Registered() const { return app->m_data.IsScreenChanged(m_number) != 0; }
+
+std::string ScreenFixture::StoredText(std::string_view key) const {
+    return cp932::ToUtf8Lossy(app->m_data.GetString(key));
+}
