@@ -1,54 +1,35 @@
 // The option screen: its pages, the options each model lacks, the correction
 // of the upper-terminal options on opening, the registration rules and the
 // extended accounts of ＫＸ－Ｒ.
-#include "support/ui/modal_driver.h"
-#include "support/ui/shell_fixture.h"
+#include "support/ui/screen_fixture.h"
 
 #include "model/keys.h"
 #include "platform/cp932.h"
-#include "ui/controls/check_box_ctrl.h"
 #include "ui/controls/tab_ctrl_ctrl.h"
 #include "ui/framework/user_messages.h"
 #include "ui/screens/c02_option.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 
 namespace {
 
-class OptionScreen : public ShellFixture {
-protected:
-    void Model(int model, int cardUnit = 0) {
-        app->m_ini.m_termType = model;
-        app->m_ini.m_cardUnit = cardUnit;
-        app->m_dataInit.InitAll(model, 0, cardUnit);
-    }
-    void Store(int n, int value) { app->m_data.SetIntAt(key::Option, n, value, 0); }
-    int Stored(int n) const { return app->m_data.GetIntAt(key::Option, n); }
+using S = C02_Option;
 
-    // Runs screen 2; returns whether it closed by itself.
-    bool Run(const std::function<void(C02_Option&)>& script) {
-        C02_Option screen;
-        screen.SetScreenNumber(2);
-        bool closed = true;
-        DriveModal(screen, [&] {
-            script(screen);
-            closed = !screen.isVisible();
-            if (!closed) screen.EndDialog(0);
-        });
-        return closed;
-    }
-    static QAbstractButton* Box(C02_Option& s, int n) { return dynamic_cast<QAbstractButton*>(s.OptionBox(n)); }
-    static void Set(C02_Option& s, std::initializer_list<int> options) {
+class OptionScreen : public ScreenFixture {
+protected:
+    OptionScreen() { UseModel(1); }
+    bool Open(const std::function<void(S&)>& script) { return ScreenFixture::Open<S>(2, script); }
+    void Store(int n, int value) { Data().SetIntAt(key::Option, n, value, 0); }
+    int Option(int n) const { return StoredAt(key::Option, n); }
+    // Option boxes repeat their ids on every page: found through the screen.
+    static QAbstractButton* Box(S& s, int n) { return dynamic_cast<QAbstractButton*>(s.OptionBox(n)); }
+    static void Set(S& s, std::initializer_list<int> options) {
         for (int n : options) Box(s, n)->setChecked(true);
     }
-    static void Press(C02_Option& s, int id) { QTest::mouseClick(s.GetDlgItem(id), Qt::LeftButton); }
-    bool Flag() const { return app->m_data.IsScreenChanged(2) != 0; }
 };
 
 TEST_F(OptionScreen, EachModelDisablesTheOptionsItLacks) {
@@ -59,8 +40,8 @@ TEST_F(OptionScreen, EachModelDisablesTheOptionsItLacks) {
         {4, {}},
     };
     for (const auto& [model, missing] : cases) {
-        Model(model);
-        Run([&](C02_Option& s) {
+        UseModel(model);
+        Open([&](S& s) {
             for (int n = 1; n <= 50; ++n)
                 EXPECT_EQ(s.OptionBox(n)->isEnabled(), missing.count(n) == 0) << "model " << model << " option " << n;
         });
@@ -68,8 +49,7 @@ TEST_F(OptionScreen, EachModelDisablesTheOptionsItLacks) {
 }
 
 TEST_F(OptionScreen, PagesShowNumberedNamedBoxesUpToFiftyAndEmptyOnesUpTo128) {
-    Model(1);
-    Run([&](C02_Option& s) {
+    Open([&](S& s) {
         auto* tab = dynamic_cast<CTabCtrlCtrl*>(s.GetDlgItem(IDC_TAB));
         ASSERT_EQ(tab->count(), 3);
         EXPECT_EQ(tab->tabText(0).toStdString(), "　Ｎｏ．１～４８　");
@@ -102,14 +82,9 @@ TEST_F(OptionScreen, PagesShowNumberedNamedBoxesUpToFiftyAndEmptyOnesUpTo128) {
 }
 
 TEST_F(OptionScreen, BoxesShowTheStoredOptions) {
-    Model(1);
-    Store(5, 1);
-    Store(50, 1);
-    Store(100, 1);
-    Run([&](C02_Option& s) {
-        EXPECT_TRUE(Box(s, 5)->isChecked());
-        EXPECT_TRUE(Box(s, 50)->isChecked());
-        EXPECT_TRUE(Box(s, 100)->isChecked());
+    for (int n : {5, 50, 100}) Store(n, 1);
+    Open([&](S& s) {
+        for (int n : {5, 50, 100}) EXPECT_TRUE(Box(s, n)->isChecked()) << n;
         EXPECT_FALSE(Box(s, 6)->isChecked());
         EXPECT_FALSE(s.IsChanged());
     });
@@ -117,38 +92,36 @@ TEST_F(OptionScreen, BoxesShowTheStoredOptions) {
 
 TEST_F(OptionScreen, UpperTerminalOptionsAreSwitchedOffOnOpeningOutsideKxP) {
     for (int model : {1, 2}) {
-        Model(model);
+        UseModel(model);
         for (int n : {19, 20, 22}) Store(n, 1);
         boxes.Clear();
-        EXPECT_TRUE(Run([&](C02_Option& s) {
+        EXPECT_TRUE(Open([&](S& s) {
             for (int n : {19, 20, 22}) EXPECT_EQ(Box(s, n)->isChecked(), model == 1) << model << " " << n;
-            Press(s, IDC_BACK);
+            Back();
         }));
-        for (int n : {19, 20, 22}) EXPECT_EQ(Stored(n), model == 1 ? 1 : 0) << model << " " << n;
-        EXPECT_TRUE(boxes.Boxes().empty()) << model;
-        EXPECT_FALSE(Flag());
+        for (int n : {19, 20, 22}) EXPECT_EQ(Option(n), model == 1 ? 1 : 0) << model << " " << n;
+        EXPECT_TRUE(Messages().empty()) << model;
+        EXPECT_FALSE(Registered());
     }
 }
 
 TEST_F(OptionScreen, RegisteringUnchangedClosesWithoutMarking) {
-    Model(1);
-    EXPECT_TRUE(Run([&](C02_Option& s) { Press(s, IDC_REGISTER); }));
-    EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_FALSE(Flag());
+    EXPECT_TRUE(Open([&](S&) { Register(); }));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(Registered());
 }
 
 TEST_F(OptionScreen, RegisteringStoresEveryBoxAndMarksTheScreen) {
-    Model(1);
     Store(12, 1);
-    EXPECT_TRUE(Run([&](C02_Option& s) {
+    EXPECT_TRUE(Open([&](S& s) {
         Set(s, {3, 49});
         Box(s, 12)->setChecked(false);
-        Press(s, IDC_REGISTER);
+        Register();
     }));
-    EXPECT_EQ(Stored(3), 1);
-    EXPECT_EQ(Stored(49), 1);
-    EXPECT_EQ(Stored(12), 0);
-    EXPECT_TRUE(Flag());
+    EXPECT_EQ(Option(3), 1);
+    EXPECT_EQ(Option(49), 1);
+    EXPECT_EQ(Option(12), 0);
+    EXPECT_TRUE(Registered());
 }
 
 TEST_F(OptionScreen, RulesRefuseCombinationsWithTheirMessages) {
@@ -177,133 +150,128 @@ TEST_F(OptionScreen, RulesRefuseCombinationsWithTheirMessages) {
          "オプション設定「３４：拡張通信Ｐ２」と「４４：設定ファイル色\r\n情報付加」は同時に使用できません。"},
     };
     for (const Case& c : cases) {
-        Model(1, c.cardUnit);
-        app->m_data.SetInt(key::Ic2_ReaderType, c.readerType, 0);
-        app->m_data.SetInt(key::Ic2_MultiInfo, c.multiInfo, 0);
+        UseModel(1, 0, c.cardUnit);
+        Data().SetInt(key::Ic2_ReaderType, c.readerType, 0);
+        Data().SetInt(key::Ic2_MultiInfo, c.multiInfo, 0);
         boxes.Clear();
-        EXPECT_FALSE(Run([&](C02_Option& s) {
+        EXPECT_FALSE(Open([&](S& s) {
             Set(s, c.options);
-            Press(s, IDC_REGISTER);
-            EXPECT_EQ(QApplication::focusWidget(), s.GetDlgItem(IDC_REGISTER)) << c.message;
+            Register();
+            EXPECT_EQ(Focused(), IDC_REGISTER) << c.message;
         })) << c.message;
-        ASSERT_EQ(boxes.TextsUtf8(), std::vector<std::string>{c.message});
+        ASSERT_EQ(Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(boxes.Boxes()[0].type, MB_OK | MB_ICONSTOP);
-        for (int n : c.options) EXPECT_EQ(Stored(n), 0) << c.message;
-        EXPECT_FALSE(Flag());
+        for (int n : c.options) EXPECT_EQ(Option(n), 0) << c.message;
+        EXPECT_FALSE(Registered());
     }
 }
 
 TEST_F(OptionScreen, FtpWithBothDailyFilesIsAcceptedUnlessItsAddressIsTaken) {
-    Model(1);
     std::uint8_t a, b, c, d;
-    app->m_data.GetIpAddress(key::FtpPcAddress, a, b, c, d);
-    EXPECT_TRUE(Run([&](C02_Option& s) {
+    Data().GetIpAddress(key::FtpPcAddress, a, b, c, d);
+    EXPECT_TRUE(Open([&](S& s) {
         Set(s, {31, 6, 7});
-        Press(s, IDC_REGISTER);
+        Register();
     }));
-    EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(Stored(31), 1);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Option(31), 1);
 
     // The sold-out device, connected, at the FTP upper PC's address.
-    Model(1);
-    app->m_data.SetInt(key::SoldOutUsed, 0, 0);
-    app->m_data.SetIpAddress(key::SoldOutIP, a, b, c, d, 0);
-    EXPECT_FALSE(Run([&](C02_Option& s) {
+    UseModel(1);
+    Data().SetInt(key::SoldOutUsed, 0, 0);
+    Data().SetIpAddress(key::SoldOutIP, a, b, c, d, 0);
+    EXPECT_FALSE(Open([&](S& s) {
         Set(s, {31, 6, 7});
-        Press(s, IDC_REGISTER);
+        Register();
     }));
-    EXPECT_EQ(boxes.TextsUtf8(), std::vector<std::string>{"ＩＰアドレス設定が重複しています。"});
-    EXPECT_EQ(Stored(31), 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ＩＰアドレス設定が重複しています。"});
+    EXPECT_EQ(Option(31), 0);
 }
 
 TEST_F(OptionScreen, StoredUpperFunctionConflictBlocksRegisteringUnchanged) {
-    Model(1);
     Store(31, 1);
     Store(23, 1);
-    EXPECT_FALSE(Run([&](C02_Option& s) {
+    EXPECT_FALSE(Open([&](S& s) {
         EXPECT_FALSE(s.IsChanged());
-        Press(s, IDC_REGISTER);
-        EXPECT_EQ(QApplication::focusWidget(), s.GetDlgItem(IDC_REGISTER));
+        Register();
+        EXPECT_EQ(Focused(), IDC_REGISTER);
     }));
-    EXPECT_EQ(boxes.TextsUtf8(), std::vector<std::string>{"複数の上位機能が重複して設定されています。"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"複数の上位機能が重複して設定されています。"});
     EXPECT_EQ(boxes.Boxes()[0].type, MB_OK | MB_ICONSTOP);
 
     // A connected upper terminal conflicts with the FTP function too.
-    Model(1);
-    app->m_data.SetInt(key::NetworkPcUsed, 0, 0);
+    UseModel(1);
+    Data().SetInt(key::NetworkPcUsed, 0, 0);
     boxes.Clear();
-    EXPECT_FALSE(Run([&](C02_Option& s) {
+    EXPECT_FALSE(Open([&](S& s) {
         Set(s, {31, 6, 7});
-        Press(s, IDC_REGISTER);
+        Register();
     }));
-    EXPECT_EQ(boxes.TextsUtf8(), std::vector<std::string>{"複数の上位機能が重複して設定されています。"});
-    EXPECT_EQ(Stored(31), 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"複数の上位機能が重複して設定されています。"});
+    EXPECT_EQ(Option(31), 0);
 }
 
 TEST_F(OptionScreen, YesToTheQuestionWithARefusedRuleFocusesBack) {
-    Model(1);
-    boxes.Answer(IDYES);
-    EXPECT_FALSE(Run([&](C02_Option& s) {
+    Answer(IDYES);
+    EXPECT_FALSE(Open([&](S& s) {
         Set(s, {32});
-        Press(s, IDC_BACK);
-        EXPECT_EQ(QApplication::focusWidget(), s.GetDlgItem(IDC_BACK));
+        Back();
+        EXPECT_EQ(Focused(), IDC_BACK);
     }));
-    EXPECT_EQ(boxes.TextsUtf8(), (std::vector<std::string>{"設定データが変更されています、設定データを登録しますか？",
-                                                           "「ＦＴＰ機能」を設定してください。"}));
-    EXPECT_EQ(Stored(32), 0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"設定データが変更されています、設定データを登録しますか？",
+                                                    "「ＦＴＰ機能」を設定してください。"}));
+    EXPECT_EQ(Option(32), 0);
 }
 
 TEST_F(OptionScreen, ExtendedAccountsFollowOption40OnKxR) {
-    Model(3);
-    EXPECT_TRUE(Run([&](C02_Option& s) {
+    UseModel(3);
+    EXPECT_TRUE(Open([&](S& s) {
         Set(s, {40});
         EXPECT_TRUE(s.IsChanged());
-        EXPECT_EQ(s.GetAccountExChange(), C02_Option::kSwitchOn);
-        Press(s, IDC_REGISTER);
+        EXPECT_EQ(s.GetAccountExChange(), S::kSwitchOn);
+        Register();
     }));
-    EXPECT_EQ(Stored(40), 1);
-    EXPECT_EQ(app->m_data.GetInt(key::AccountExUse), 1);
-    EXPECT_EQ(app->m_lists.GetAccountCount(3), 36);
+    EXPECT_EQ(Option(40), 1);
+    EXPECT_EQ(Stored(key::AccountExUse), 1);
+    EXPECT_EQ(Lists().GetAccountCount(3), 36);
 
-    EXPECT_TRUE(Run([&](C02_Option& s) {
+    EXPECT_TRUE(Open([&](S& s) {
         Box(s, 40)->setChecked(false);
         EXPECT_TRUE(s.IsChanged());
-        EXPECT_EQ(s.GetAccountExChange(), C02_Option::kSwitchOff);
-        Press(s, IDC_REGISTER);
+        EXPECT_EQ(s.GetAccountExChange(), S::kSwitchOff);
+        Register();
     }));
-    EXPECT_EQ(Stored(40), 0);
-    EXPECT_EQ(app->m_data.GetInt(key::AccountExUse), 0);
-    EXPECT_EQ(app->m_lists.GetAccountCount(3), 24);
+    EXPECT_EQ(Option(40), 0);
+    EXPECT_EQ(Stored(key::AccountExUse), 0);
+    EXPECT_EQ(Lists().GetAccountCount(3), 24);
 }
 
 TEST_F(OptionScreen, Option40OnOtherModelsLeavesTheAccountsAlone) {
-    Model(1);
-    EXPECT_TRUE(Run([&](C02_Option& s) {
+    EXPECT_TRUE(Open([&](S& s) {
         Set(s, {40});
         EXPECT_TRUE(s.IsChanged());
-        EXPECT_EQ(s.GetAccountExChange(), C02_Option::kNoChange);
-        Press(s, IDC_REGISTER);
+        EXPECT_EQ(s.GetAccountExChange(), S::kNoChange);
+        Register();
     }));
-    EXPECT_EQ(Stored(40), 1);
-    EXPECT_EQ(app->m_data.GetInt(key::AccountExUse), 0);
+    EXPECT_EQ(Option(40), 1);
+    EXPECT_EQ(Stored(key::AccountExUse), 0);
 }
 
 TEST_F(OptionScreen, AStoredValueOtherThanOnOrOffIsKeptUntilItsBoxChanges) {
-    Model(1);
     Store(8, 2);
-    EXPECT_TRUE(Run([&](C02_Option& s) {
+    EXPECT_TRUE(Open([&](S& s) {
         EXPECT_FALSE(Box(s, 8)->isChecked());
         EXPECT_FALSE(s.IsChanged());
         Set(s, {3});
-        Press(s, IDC_REGISTER);
+        Register();
     }));
-    EXPECT_EQ(Stored(8), 2);
-    EXPECT_EQ(Stored(3), 1);
+    EXPECT_EQ(Option(8), 2);
+    EXPECT_EQ(Option(3), 1);
 }
 
 TEST_F(OptionScreen, FocusEntersAPageAtItsUsableBoxesOnly) {
-    Model(3);
-    Run([&](C02_Option& s) {
+    UseModel(3);
+    Open([&](S& s) {
         auto press = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), k, m);
         };
@@ -317,48 +285,28 @@ TEST_F(OptionScreen, FocusEntersAPageAtItsUsableBoxesOnly) {
         press(Qt::Key_Escape);
         EXPECT_TRUE(s.isVisible());
         // The third page has no usable box: Tab from the tab control goes on to 登録.
-        auto* tab = dynamic_cast<CTabCtrlCtrl*>(s.GetDlgItem(IDC_TAB));
-        tab->setCurrentIndex(2);
-        tab->setFocus();
+        SelectPage(2);
+        ASSERT_EQ(CurrentPage(), 2);
         press(Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), s.GetDlgItem(IDC_REGISTER));
+        EXPECT_EQ(Focused(), IDC_REGISTER);
     });
 }
 
-TEST_F(OptionScreen, MainWindowOpensTheScreenFromItsButton) {
-    SetIniModel(1);
-    RunMain([&](CQuillantDlg& dlg) {
-        bool opened = false;
-        DriveModalWindows(
-            [&] { dlg.SendMessage(WM_USER_ACTIVATE_FIELD, CQuillantDlg::IDC_SCREEN_FIRST + 1, 0); },
-            [&](QWidget* w) {
-                auto* screen = dynamic_cast<C02_Option*>(w);
-                if (!screen) return;
-                opened = true;
-                Press(*screen, IDC_REGISTER);
-            });
-        EXPECT_TRUE(opened);
-        EXPECT_FALSE(app->m_data.IsScreenChanged(2));
-    });
+TEST_F(OptionScreen, MainWindowOpensTheScreenAndRegisteringUnchangedSetsNoFlag) {
+    EXPECT_TRUE(OpenFromMainWindow(1, 2, [&](CSettingScreen& s) {
+        EXPECT_NE(dynamic_cast<S*>(&s), nullptr);
+        Register();
+    }));
+    EXPECT_FALSE(Registered());
 }
 
 TEST_F(OptionScreen, WritesAPictureOfEachPage) {
-    Model(1);
     Store(1, 1);
     Store(31, 1);
-    Run([&](C02_Option& s) {
-        const char* env = std::getenv("KX_ARTIFACT_DIR");
-        // The fixture works in a temporary folder; pictures go beside the test program.
-        const QString dir =
-            env && *env ? QString::fromLocal8Bit(env) : QCoreApplication::applicationDirPath() + "/artifacts";
-        ASSERT_TRUE(QDir().mkpath(dir));
-        auto* tab = dynamic_cast<CTabCtrlCtrl*>(s.GetDlgItem(IDC_TAB));
-        for (int page = 0; page < C02_Option::kPages; ++page) {
-            tab->setCurrentIndex(page);
-            QTest::qWait(30);
-            const QString path = dir + QString("/screen02_option_page%1.png").arg(page + 1);
-            ASSERT_TRUE(s.grab().save(path, "PNG")) << path.toStdString();
-            std::printf("screenshot: %s\n", path.toStdString().c_str());
+    Open([&](S&) {
+        for (int page = 0; page < S::kPages; ++page) {
+            SelectPage(page);
+            Snapshot("screen02_option_page" + std::to_string(page + 1));
         }
     });
 }

@@ -56,6 +56,31 @@ bool ScreenFixture::Run(CSettingScreen& screen, int number, const std::function<
     return closedByScript;
 }
 
+bool ScreenFixture::OpenFromMainWindow(int model, int number,
+                                       const std::function<void(CSettingScreen&)>& script) {
+    SetIniModel(model);
+    bool opened = false;
+    RunMain([&](CQuillantDlg& dlg) {
+        // The button of the screen on the standard tab.
+        int slot = -1;
+        for (int i = 0; i < CListItemConfig::kTabSlots && slot < 0; ++i)
+            if (app->m_lists.m_screenButtons[static_cast<std::size_t>(i)].screenId == number) slot = i;
+        ASSERT_GE(slot, 0) << "no button opens screen " << number;
+        DriveModalWindows(
+            [&] { dlg.SendMessage(WM_USER_ACTIVATE_FIELD, CQuillantDlg::IDC_SCREEN_FIRST + slot, 0); },
+            [&](QWidget* w) {
+                auto* screen = dynamic_cast<CSettingScreen*>(w);
+                if (!screen || opened || screen->GetScreenNumber() != number) return;
+                opened = true;
+                m_screen = screen;
+                m_number = number;
+                script(*screen);
+                m_screen = nullptr;
+            });
+    });
+    return opened;
+}
+
 CSettingScreen& ScreenFixture::Screen() const {
     if (!m_screen) throw std::logic_error("no screen is open");
     return *m_screen;
@@ -171,7 +196,9 @@ void ScreenFixture::SelectPage(int index) {
 void ScreenFixture::Snapshot(const std::string& name) {
     QTest::qWait(30);
     const char* env = std::getenv("KX_ARTIFACT_DIR");
-    const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
+    // The fixture works in a temporary folder: pictures go beside the test program.
+    const QString dir =
+        env && *env ? QString::fromLocal8Bit(env) : QCoreApplication::applicationDirPath() + "/artifacts";
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString path = dir + "/" + QString::fromStdString(name) + ".png";
     ASSERT_TRUE(Screen().grab().save(path, "PNG")) << path.toStdString();

@@ -54,6 +54,10 @@ protected:
     }
     // The same for a screen made by the caller (a registry entry, a test screen).
     bool Run(CSettingScreen& screen, int number, const std::function<void()>& script);
+    // Runs the main window of `model` and opens screen `number` from its
+    // button, as the user would; `script` runs while the screen is open, with
+    // the helpers below. Returns whether a screen of that number opened.
+    bool OpenFromMainWindow(int model, int number, const std::function<void(CSettingScreen&)>& script);
 
     // ---- While a screen is open ----
     CSettingScreen& Screen() const;
