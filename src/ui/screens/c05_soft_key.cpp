@@ -64,7 +64,7 @@ void C05_SoftKey::LoadSettings() {
 void C05_SoftKey::ApplyCountRule(int n) {
     int value = 0;
     std::string text;
-    CListItemConfig::GetListItem(App().m_lists.AccountFunctionItems,
+    CListItemConfig::GetListItem(Lists().AccountFunctionItems,
                                  Ctrl<CComboBoxCtrl>(kFirstComboId + n - 1)->currentIndex(), value, text);
     GetDlgItem(kFirstCountId + n - 1)->setEnabled(value == kBulkPurchase);
 }
@@ -76,7 +76,7 @@ void C05_SoftKey::OnFunctionChange(int n) {
     // cannot edit is not his to correct here.
     if (count->isEnabled() && !count->CheckValue()) {
         Ctrl<CComboBoxCtrl>(kFirstComboId + n - 1)
-            ->setCurrentIndex(App().m_lists.FindAccountFunctionIndex(kBulkPurchase));
+            ->setCurrentIndex(Lists().FindAccountFunctionIndex(kBulkPurchase));
         ReportInputError(count);
     }
     ApplyCountRule(n);
