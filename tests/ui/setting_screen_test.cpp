@@ -273,6 +273,7 @@ TEST_F(SettingScreenPattern, WritesPicturesOfBothPages) {
 constexpr DlgItem kLateItems[] = {
     {10201, Kind::EditNumeric, "", 8, 8, 30, 13},
     {10104, Kind::EditTicket, "", 8, 28, 200, 16},
+    {10301, Kind::ComboBoxCtrl, "", 8, 48, 60, 60},
     {IDC_REGISTER, Kind::ButtonCtrl, "登録", 100, 60, 50, 16},
     {IDC_BACK, Kind::ButtonCtrl, "戻る", 160, 60, 50, 16},
 };
@@ -286,6 +287,11 @@ protected:
     bool OnInitDialog() override {
         AddField({10201, FieldKind::Numeric, demo::Count});
         AddField({10104, FieldKind::Ticket, demo::Ticket});
+        // Fixed entries of its own: the store holds the position.
+        auto* combo = Ctrl<QComboBox>(10301);
+        combo->addItem(QStringLiteral("する"));
+        combo->addItem(QStringLiteral("しない"));
+        AddField({10301, FieldKind::ChoiceCombo, demo::Mode});
         return CSettingScreen::OnInitDialog();
     }
 };
@@ -301,6 +307,21 @@ TEST_F(SettingScreenPattern, FieldsDeclaredWhenTheScreenOpensWorkLikeOthers) {
     Data().GetCharRecord(demo::Ticket, cells);
     EXPECT_EQ(cp932::ToUtf8Lossy(CDataConfig::CharArrayToText(cells)), "Ｚ");
     EXPECT_TRUE(Registered());
+}
+
+TEST_F(SettingScreenPattern, AComboWithEntriesOfItsOwnStoresThePosition) {
+    Data().SetInt(demo::Mode, 5, 0);
+    EXPECT_TRUE(ScreenFixture::Open<CLateScreen>(kNumber, [&](CLateScreen& s) {
+        EXPECT_EQ(Selected(10301), -1);
+        EXPECT_FALSE(s.IsChanged());
+        Register();
+    }));
+    EXPECT_EQ(Stored(demo::Mode), 5);
+    EXPECT_TRUE(ScreenFixture::Open<CLateScreen>(kNumber, [&](CLateScreen&) {
+        Choose(10301, 1);
+        Register();
+    }));
+    EXPECT_EQ(Stored(demo::Mode), 1);
 }
 
 } // namespace

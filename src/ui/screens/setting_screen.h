@@ -106,9 +106,11 @@
 //                with options.width digits (zero-padded with options.zeroPad),
 //                else the entries the screen put in before loading (each text's
 //                number). Stored as the selected entry's number.
-//   ChoiceCombo  CComboBoxCtrl over a CListItemConfig list (options.list):
-//                the list's texts; the store holds the item's value
-//                (ChoiceStore::Value) or its position (ChoiceStore::Position).
+//   ChoiceCombo  CComboBoxCtrl (or any combo box) over a CListItemConfig
+//                list (options.list or options.listOf): the list's texts; the
+//                store holds the item's value (ChoiceStore::Value) or its
+//                position (ChoiceStore::Position). Without a list the entries
+//                the combo holds stay and the store holds the position.
 //   Radio        The radio group whose first button is `id`: button i stands
 //                for options.values[i] (no values: i). No button checked is -1.
 //   Check        CCheckBoxCtrl: 0 / 1, or with options.mask the bits of the
@@ -118,10 +120,12 @@
 //                characters per line min(bytes / 2, 28), at most
 //                min(bytes / 2, 1456) characters, options.lineCount lines,
 //                options.lineNumbers; options.otherChars counts characters
-//                held elsewhere toward the editor's whole-tool limit.
+//                held elsewhere toward the editor's whole-tool limit; the
+//                key's hint ("（全角２４文字まで）") into options.hintId.
 //   Text         CEditBox / CEditEnglishNmericCtrl / any CEditField: a CP932
-//                text limited to options.maxBytes (0: the key's byte limit).
-//                An CEditEnglishNmericCtrl is checked with CheckText.
+//                text limited to options.maxBytes (0: the key's byte limit),
+//                the key's hint into options.hintId. A CEditEnglishNmericCtrl
+//                is checked with CheckText.
 //   Address      CAddressCtrl: four bytes, stored as "%d.%d.%d.%d".
 //
 // A stored value outside a control's choices (a combo, radio group or check
@@ -130,7 +134,7 @@
 //
 // ---- Special characters and character variables -----------------------------
 //
-// SetCharRouting remembers the ticket field (of options.ticketIds, on any page)
+// SetCharRouting remembers the ticket field (of routing.ticketIds, on any page)
 // that had the focus last; the buttons are enabled only while one is
 // remembered. The focus on any other control (or only on forgetIds, when
 // given) forgets it. The special-character button runs C23_00SpecialChar as a
@@ -140,7 +144,11 @@
 //
 // Tabbed screens: AddPage declares the tab items and their pages; at load the
 // items are inserted, the pages made inside the tab control (id 1000) and the
-// first one shown; TCN_SELCHANGE switches pages. The focus passes between tab
+// first one shown; TCN_SELCHANGE switches pages. A page is a CDialogBase (a
+// subclass for logic of its own: enabling, own buttons); the screen's
+// UpdateData does not reach a page's DoDataExchange. A screen that calls
+// SetupTabs itself does so in its OnInitDialog before calling the base, so
+// the pages exist when the fields load. The focus passes between tab
 // control, pages and 登録 through the dialog layer's defaults.
 //
 // The main window sets the screen number (the index of the changed flag)
@@ -189,7 +197,7 @@ enum class ChoiceStore : std::uint8_t {
 // to the kinds named.
 struct FieldOptions {
     int index = -1;                  // all: indexed key (key + decimal index) when >= 0
-    int hintId = -1;                 // Numeric, Port: static that shows the range hint
+    int hintId = -1;                 // Numeric, Port, Text, Ticket: static for the range hint
     const char* rangeKey = nullptr;  // Numeric, Port: the range row of this key instead
     bool emptyAllowed = false;       // Numeric: an empty field stays empty and stores -1
     int step = 0;                    // Numeric: step code; 0 takes the range row's
@@ -204,6 +212,9 @@ struct FieldOptions {
     bool lineNumbers = false;        // Ticket: line-number margin
     std::function<int(const CDataConfig&)> otherChars = {}; // Ticket: characters held elsewhere
     int maxBytes = 0;                // Text: byte limit; 0 takes the key's
+    // ChoiceCombo, NumericCombo: a list `list` cannot name (an element of an
+    // array of lists, a character-variable list); used when `list` is null.
+    std::function<const SettingList&(const CListItemConfig&)> listOf = {};
 };
 
 // One field as a row of a table: control id (first button of a radio group),
@@ -288,6 +299,8 @@ protected:
     void AddField(CDialogBase& page, const FieldRow& row);
     void AddFields(std::span<const FieldRow> rows);
     void AddFields(CDialogBase& page, std::span<const FieldRow> rows);
+    // A field of the screen's own making; its steps run as given (its save
+    // on every register, whether changed or not, usable or not).
     void AddField(Field field) { m_fields.push_back(std::move(field)); }
     // Shorthands kept from the first screens.
     void AddNumericField(int editId, std::string_view key, int hintId = -1, int index = -1);

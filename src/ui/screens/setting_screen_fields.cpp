@@ -84,12 +84,19 @@ struct KeyRef {
     }
 };
 
+// The choice list a combo field names; nullptr for none.
+const SettingList* ListOf(const FieldOptions& o, const CListItemConfig& lists) {
+    if (o.list) return &(lists.*o.list);
+    if (o.listOf) return &o.listOf(lists);
+    return nullptr;
+}
+
 // The value each entry of a numeric combo stands for.
 std::vector<int> FillNumericCombo(QComboBox* combo, const FieldOptions& o, const CListItemConfig& lists) {
     std::vector<int> values;
-    if (o.list) {
+    if (const SettingList* list = ListOf(o, lists)) {
         combo->clear();
-        for (const TYPE_SETTEING_LIST& item : lists.*o.list) {
+        for (const TYPE_SETTEING_LIST& item : *list) {
             combo->addItem(FromSj(item.text));
             values.push_back(item.value);
         }
@@ -175,16 +182,17 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
                     numeric->SetZeroPad(o.zeroPad);
                 }
                 *values = FillNumericCombo(combo, o, Lists());
-            } else {
+            } else if (const SettingList* list = ListOf(o, Lists())) {
                 combo->clear();
                 values->clear();
-                if (o.list) {
-                    const SettingList& list = Lists().*o.list;
-                    for (std::size_t i = 0; i < list.size(); ++i) {
-                        combo->addItem(FromSj(list[i].text));
-                        values->push_back(byPosition ? static_cast<int>(i) : list[i].value);
-                    }
+                for (std::size_t i = 0; i < list->size(); ++i) {
+                    combo->addItem(FromSj((*list)[i].text));
+                    values->push_back(byPosition ? static_cast<int>(i) : (*list)[i].value);
                 }
+            } else {
+                // The entries the combo holds, by position.
+                values->clear();
+                for (int i = 0; i < combo->count(); ++i) values->push_back(i);
             }
             // A stored value no entry stands for shows no entry.
             combo->setCurrentIndex(PositionOf(*values, ref().Int()));
@@ -280,6 +288,7 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
             edit->SetTicketMaxChars(std::min(n, kMaxChars));
             edit->SetShowLineNumbers(o.lineNumbers ? 1 : 0);
             if (o.otherChars) edit->SetOtherFieldsCharCount(o.otherChars(Data()));
+            if (o.hintId >= 0) page->SetDlgItemText(o.hintId, Data().GetRangeHint(r.key));
             std::vector<TYPE_MENU_CHAR> cells;
             r.Cells(cells);
             edit->SetTicketData(cells);
@@ -304,6 +313,7 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
             const KeyRef r = ref();
             const int limit = o.maxBytes > 0 ? o.maxBytes : Data().GetTextMaxBytes(r.key);
             if (limit > 0) edit->SetLimitText(limit);
+            if (o.hintId >= 0) page->SetDlgItemText(o.hintId, Data().GetRangeHint(r.key));
             edit->SetText(r.Text());
         };
         field.changed = [page, id, ref] { return page->Ctrl<CEditField>(id)->GetText() != ref().Text(); };
