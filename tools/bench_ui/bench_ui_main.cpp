@@ -1,15 +1,20 @@
 // Start-up time of the program: from process start (and from main) to the
 // main window shown, offscreen, with a ＫＸ－Ｐ settings file chosen at the first
-// file dialog; beside it the time of InitAll alone, measured in the same run.
+// file dialog; beside it the time of InitAll alone, measured in the same run,
+// and the time to print both lists of a full configuration to a PDF file.
 #include "files/file_io.h"
 #include "platform/cp932.h"
 #include "platform/file_prompt.h"
 #include "platform/message_box.h"
+#include "model/keys.h"
 #include "ui/framework/qt_platform.h"
+#include "ui/framework/qt_print_dc.h"
 #include "ui/shell/quillant_app.h"
+#include "ui/shell/print.h"
 #include "ui/shell/quillant_dlg.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QTimer>
 
 #include <unistd.h>
@@ -96,6 +101,46 @@ protected:
     }
 };
 
+// A full configuration: 300 named menus with prices, and a menu on every
+// account, day class, action and sales time.
+void FillFullConfiguration(CQuillantApp& app) {
+    std::vector<TYPE_MENU_CHAR> cells;
+    for (int m = 1; m <= 300; ++m) {
+        CCommon::StringToMenuChars("特製カツカレー大盛り温玉トッピング"_sj, 27, cells);
+        app.m_data.SetCharRecord(key::MenuKey(key::MenuName, m), cells, 1);
+        for (int k = 1; k <= 4; ++k) app.m_data.SetIntAt(key::MenuKey(key::MenuSalesPrice, m), k, 1000 + m, 1);
+    }
+    for (int d = 1; d <= 4; ++d)
+        for (int a = 1; a <= 72; ++a)
+            for (int level = 1; level <= 4; ++level)
+                for (int t = 1; t <= 4; ++t) app.m_data.SetInt(key::AccountMenuKey(d, a, level, t), a, 1);
+}
+
+// Both lists of the configuration printed to a PDF file at 300 pixels per
+// inch, every account page (64) included; milliseconds.
+double PrintBothListsToPdf(const std::string& path) {
+    const auto t0 = Clock::now();
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(path));
+        printer->setResolution(300);
+        CQtPrintDC dc(std::move(printer));
+        CPrint print;
+        print.SetResolution(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+        const PrintHeader header = print.BuildHeader();
+        std::vector<MenuSheetItem> items;
+        CPrint::SetOrientation(dc, DMORIENT_PORTRAIT);
+        print.BuildMenuSheet(items);
+        print.PrintMenuList(dc, header, items);
+        std::vector<AccountSheetPage> pages;
+        CPrint::SetOrientation(dc, DMORIENT_LANDSCAPE);
+        print.BuildAccountSheet(pages, 0, 0, 0);
+        print.PrintAccountList(dc, header, pages);
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -152,6 +197,7 @@ int main(int argc, char** argv) {
     SetMessageBox(nullptr);
 
     std::vector<double> initAll;
+    std::vector<double> printed;
     {
         CQuillantApp timed;
         timed.m_ini.m_termType = 1;
@@ -160,6 +206,8 @@ int main(int argc, char** argv) {
             timed.m_dataInit.InitAll(1, 0, 0);
             initAll.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         }
+        FillFullConfiguration(timed);
+        for (int i = 0; i < 3; ++i) printed.push_back(PrintBothListsToPdf((folder / "lists.pdf").string()));
     }
     std::filesystem::current_path(folder.parent_path());
     std::filesystem::remove_all(folder);
@@ -170,5 +218,8 @@ int main(int argc, char** argv) {
                 watcher.shownFromStart, watcher.shownFromMain, watcher.shownFromInit,
                 file.empty() ? "not written" : "read");
     std::printf("InitAll(ＫＸ－Ｐ) alone: median %.2f ms of %zu runs\n", Median(initAll), initAll.size());
+    std::printf("printing both lists of a full ＫＸ－Ｐ configuration (25 + 64 pages) to PDF: "
+                "median %.1f ms of %zu runs\n",
+                Median(printed), printed.size());
     return watcher.shownFromStart < 0 ? 1 : 0;
 }

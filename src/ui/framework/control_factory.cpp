@@ -6,6 +6,8 @@
 #include "ui/controls/check_box_ctrl.h"
 #include "ui/controls/combo_box_ctrl.h"
 #include "ui/controls/combo_box_numeric_ctrl.h"
+#include "ui/controls/dd_button_color_ctrl.h"
+#include "ui/controls/dd_list_box_ctrl.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/edit_english_nmeric_ctrl.h"
 #include "ui/controls/edit_numeric_ctrl.h"
@@ -187,6 +189,13 @@ QWidget* CreateTemplateControl(const DlgItem& item, QWidget* parent) {
     }
     case Kind::ComboNumeric:
         return new CComboBoxNumericCtrl(parent);
+    case Kind::DDListBoxCtrl: {
+        auto* list = new CDDListBoxCtrl(parent);
+        StyleList(list, s);
+        return list;
+    }
+    case Kind::DDColorButton:
+        return new CDDButtonColorCtrl(parent);
     case Kind::EditTicket:
         return new CEditTicketCtrl(parent);
     case Kind::Custom:

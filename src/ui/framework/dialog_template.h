@@ -41,6 +41,8 @@ enum class Kind : std::uint8_t {
     EditEnglish,  // CEditEnglishNmericCtrl
     EditBox,      // CEditBox
     ComboNumeric, // CComboBoxNumericCtrl
+    DDListBoxCtrl, // CDDListBoxCtrl: entries can be dragged, text can be dropped
+    DDColorButton, // CDDButtonColorCtrl: takes a dropped text as its caption
     EditTicket,   // CEditTicketCtrl
     // Made by the dialog's CreateControl override (editors, grids, previews).
     Custom,

@@ -4,6 +4,7 @@
 #include "ui/framework/qt_file_prompt.h"
 #include "ui/framework/qt_ime_control.h"
 #include "ui/framework/qt_message_box.h"
+#include "ui/framework/qt_print_prompt.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,8 +13,10 @@ void InstallQtPlatform() {
     static CQtMessageBox box;
     static CQtFilePrompt prompt;
     static CQtImeControl ime;
+    static CQtPrintPrompt printPrompt;
     SetMessageBox(&box);
     SetFilePrompt(&prompt);
     SetImeControl(&ime);
+    SetPrintPrompt(&printPrompt);
     SetMessagePump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }

@@ -16,9 +16,12 @@
 #include "ui/dialogs/up_load.h"
 #include "ui/dialogs/csv_s2_read.h"
 #include "ui/framework/qt_text.h"
+#include "ui/shell/favorite.h"
 #include "ui/shell/file_open_exception.h"
+#include "ui/shell/print.h"
 #include "ui/shell/quillant_app.h"
 #include "ui/shell/select_option.h"
+#include "ui/shell/setting_clear.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -279,9 +282,20 @@ void CQuillantDlg::RunUpload() {
     dlg.SetNegaMode(0);
     dlg.DoModal();
 }
-void CQuillantDlg::RunSettingClear() {}
-void CQuillantDlg::RunFavorites() {}
-void CQuillantDlg::RunPrint() {}
+void CQuillantDlg::RunSettingClear() {
+    CSettingClear dlg;
+    dlg.DoModal();
+}
+
+void CQuillantDlg::RunFavorites() {
+    CFavorite dlg;
+    dlg.DoModal();
+}
+
+void CQuillantDlg::RunPrint() {
+    CPrint dlg;
+    dlg.DoModal();
+}
 
 // ---------------------------------------------------------------- opening a file
 
