@@ -6,6 +6,7 @@
 #include "platform/lcmap.h"
 #include "ui/shell/quillant_app.h"
 
+#include <array>
 #include <cstdio>
 #include <span>
 
