@@ -59,6 +59,20 @@ std::string Num3(int v) {
     return b;
 }
 
+// A menu name mapped to full width, with every byte that is still a character
+// of its own (a control character such as a tab, or one without a full-width
+// form) made a full-width blank: the name is paired into double-byte cells.
+std::string WideMenuName(const std::string& name) {
+    const std::string wide = CCommon::MapString(name, LCMAP_FULLWIDTH);
+    std::string out;
+    for (std::size_t i = 0; i < wide.size();) {
+        const std::size_t len = cp932::CharLength(wide, i);
+        out += len == 2 ? wide.substr(i, 2) : std::string("\x81\x40");
+        i += len;
+    }
+    return out;
+}
+
 // A comma inside a name would split the field: it is written full width.
 std::string CsvText(const std::string& text) {
     static const std::string wideComma = Sj("，");
@@ -363,7 +377,7 @@ int CMenuMasterCsv::ReadS0(const Lines& lines, bool withHeader, int cardUnit) {
         if (!fault && !seen.insert(row.menu).second) fault = 1, faultCol = 2;
         if (!fault) {
             const std::string* name = field(3);
-            std::string wide = name ? CCommon::MapString(*name, LCMAP_FULLWIDTH) : std::string();
+            const std::string wide = name ? WideMenuName(*name) : std::string();
             row.name = wide.substr(0, cp932::CutPoint(wide, kNameBytes));
         }
         row.group = number(4, 1, kMenuGroups) - 1;

@@ -252,6 +252,7 @@ int CTicketEditorModel::InsertCellsAtCaret(int col, int row, const TYPE_MENU_CHA
     for (int k = 0; k < n; ++k) StepRight();
     m_anchor = m_caret;
     ScrollAfterMove(false);
+    ++m_edits;
     return 1;
 }
 
@@ -271,14 +272,17 @@ void CTicketEditorModel::InsertSpecialChar(unsigned code, std::int64_t parameter
     cell.Char = CCommon::IntToHex(static_cast<int>(code), 1);
     TakeCurrentAttributes(cell);
     cell.ReturnPitch = m_current.linePitch;
+    const EditMark before = MarkEdit();
     InsertCellsAtCaret(m_caret.col, m_caret.row, cell, n);
     UpdateCaret();
+    NotifyCaretIfChanged(before);
 }
 
 void CTicketEditorModel::InsertText(const std::string& sj) {
     // Typing does nothing on the inner cells of a variable, also over a
     // selection: deleting it first would cut the variable apart.
     if (OnInnerCell()) return;
+    const EditMark before = MarkEdit();
     if (HasSelection()) DeleteRange(Linear(m_caret), Linear(m_anchor));
     for (std::size_t i = 0; i < sj.size();) {
         const std::size_t len = cp932::CharLength(sj, i);
@@ -298,6 +302,7 @@ void CTicketEditorModel::InsertText(const std::string& sj) {
         if (!InsertCellsAtCaret(m_caret.col, m_caret.row, cell, 1)) break;
     }
     UpdateCaret();
+    NotifyCaretIfChanged(before);
 }
 
 // ---------------------------------------------------------------- deletion
@@ -315,6 +320,7 @@ void CTicketEditorModel::DeleteRange(int pos1, int pos2) {
         to = m_anchor;
     const int rowsUp = m_caret.row - to.row;
     m_caret = m_anchor = to;
+    ++m_edits;
     if (rowsUp > 0) m_firstRow = std::max(0, m_firstRow - rowsUp);
 
     const bool multi = !IsSingleRow();
@@ -416,6 +422,7 @@ void CTicketEditorModel::BackspaceKey() {
 
 void CTicketEditorModel::EnterKey() {
     if (OnInnerCell()) return;
+    const EditMark before = MarkEdit();
     if (IsSingleRow()) m_anchor = m_caret;
     const int last = m_lineCount - 1;
     const bool lastRowUsed = LastFilled(last) >= 0;
@@ -445,12 +452,14 @@ void CTicketEditorModel::EnterKey() {
             std::fill(line.begin() + c, line.end(), TYPE_MENU_CHAR{});
             line[c] = BreakCell();
             m_grid[r + 1] = next;
+            ++m_edits;
             StepRight();
             m_anchor = m_caret;
             ScrollAfterMove(false);
         }
     }
     UpdateCaret();
+    NotifyCaretIfChanged(before);
 }
 
 void CTicketEditorModel::TabKey(bool shift) {
@@ -476,18 +485,28 @@ void CTicketEditorModel::Cut() {
 
 void CTicketEditorModel::Paste() {
     if (m_caret.row != m_anchor.row) return;
-    if (HasSelection()) DeleteKey();
+    // The selection is replaced: one edit, so one caret notice at its end.
+    const EditMark before = MarkEdit();
+    bool deleted = false;
+    if (HasSelection()) {
+        if (OnInnerCell()) return;
+        DeleteRange(Linear(m_caret), Linear(m_anchor));
+        deleted = true;
+    }
     int n = 0;
     while (n < kCols && !IsEmpty(m_clip[n])) ++n;
-    if (!CheckLimit(n)) return;
-    const int start = m_caret.col, row = m_caret.row;
-    for (int i = 0; i < n; ++i) {
-        const TYPE_MENU_CHAR& cell = m_clip[i];
-        if (IsInner(cell)) continue; // inserted with its head
-        const int width = cell.CharType == 2 ? ParameterWidth(cell.Parameter) : 1;
-        if (!InsertCellsAtCaret(start + i, row, cell, width)) break;
+    if (CheckLimit(n)) {
+        const int start = m_caret.col, row = m_caret.row;
+        for (int i = 0; i < n; ++i) {
+            const TYPE_MENU_CHAR& cell = m_clip[i];
+            if (IsInner(cell)) continue; // inserted with its head
+            const int width = cell.CharType == 2 ? ParameterWidth(cell.Parameter) : 1;
+            if (!InsertCellsAtCaret(start + i, row, cell, width)) break;
+        }
     }
     UpdateCaret();
+    NotifyCaretIfChanged(before);
+    if (deleted && IsEmpty(m_grid[0][0])) Notify(TicketNotice::RedrawPreview);
 }
 
 // ---------------------------------------------------------------- caret
@@ -708,4 +727,8 @@ void CTicketEditorModel::Notify(TicketNotice notice) {
 
 void CTicketEditorModel::NotifyCaret() {
     if (!m_suppress) Notify(TicketNotice::Caret);
+}
+
+void CTicketEditorModel::NotifyCaretIfChanged(const EditMark& before) {
+    if (m_caret != before.caret || m_anchor != before.anchor || m_edits != before.edits) NotifyCaret();
 }

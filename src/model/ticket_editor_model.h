@@ -191,6 +191,14 @@ private:
     void ShowLimitMessage(const std::string& text);
     void Notify(TicketNotice notice);
     void NotifyCaret();
+    // Where caret, anchor and text stood before an edit; the edit ends with
+    // one caret notice when any of them changed.
+    struct EditMark {
+        TicketPos caret, anchor;
+        unsigned edits;
+    };
+    EditMark MarkEdit() const { return {m_caret, m_anchor, m_edits}; }
+    void NotifyCaretIfChanged(const EditMark& before);
     // Caret update and the notices after Delete or Backspace.
     void FinishDeletion();
 
@@ -211,6 +219,7 @@ private:
     int m_clientHeight = -1;
     bool m_suppress = false;
     bool m_enabled = true;
+    unsigned m_edits = 0; // counts changes of the text
     ITicketEditorView* m_view = nullptr;
     void* m_imeWindow = nullptr;
 };

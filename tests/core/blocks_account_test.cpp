@@ -507,6 +507,7 @@ TEST_P(AccountBlocksRoundTrip, EditedValuesReadBackIntoAFreshStore) {
     EXPECT_TRUE(reader.CorrectedScreens().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, AccountBlocksRoundTrip, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Models, AccountBlocksRoundTrip, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Model" + std::to_string(info.param); });
 
 } // namespace

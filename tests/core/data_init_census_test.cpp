@@ -337,7 +337,8 @@ TEST_P(DataInitCensusTest, EveryFamilyHoldsTheKeysAndValuesOfTheModel) {
     EXPECT_EQ(m.data.Ranges().size(), 104u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, DataInitCensusTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Models, DataInitCensusTest, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return "Model" + std::to_string(info.param); });
 
 TEST_F(ConverterCensusTest, InitAllLeavesOnlyTheBoardsKeysAndRows) {
     m.InitAll(1);

@@ -103,7 +103,8 @@ protected:
 // ＫＸ－Ｐ takes up to 10990 (not 11000); the others 10000; model 0 has none.
 INSTANTIATE_TEST_SUITE_P(PerModel, AcceptedMoney,
                          ::testing::Values(MoneyCase{0, -1, -1}, MoneyCase{1, 10990, 0},
-                                           MoneyCase{2, 10000, 0}, MoneyCase{3, 10000, 0}));
+                                           MoneyCase{2, 10000, 0}, MoneyCase{3, 10000, 0}),
+                         [](const auto& info) { return "Model" + std::to_string(info.param.model); });
 
 TEST_P(AcceptedMoney, FactoryMaximumAndSwitchesFollowTheModel) {
     const MoneyCase c = GetParam();

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(PerModel, ReceiptWording,
                          ::testing::Values(ReceiptCase{0, "0,0,0,0,0,2,0,2,0,2"},
                                            ReceiptCase{1, "0,0,0,0,0,2,0,2,0,2"},
                                            ReceiptCase{2, "0,0,0,0,0,2,0,2,0,2"},
-                                           ReceiptCase{3, "0,0,0,0,0,1,0,1,0,1"}));
+                                           ReceiptCase{3, "0,0,0,0,0,1,0,1,0,1"}),
+                         [](const auto& info) { return "Model" + std::to_string(info.param.model); });
 
 TEST_P(ReceiptWording, HeadingPrintsItsThreeCharactersAtDoubleSize) {
     m.InitAll(GetParam().model);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -204,7 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"set menu 301", {"2,001,Ａ,1,100,0,0,0,0,1,,,301"}, "設定データの入力範囲が異常です。3行目13項目目"},
         ReadCase{"tax kind 2", {"2,001,Ａ,1,100,0,0,0,0,1,,,,,,,10,,2"}, "設定データの入力範囲が異常です。3行目19項目目"},
         ReadCase{"one-yen price without IC card", {"2,001,Ａ,1,100,1005,0,0,0,1"},
-                 "決済方法がＩＣカードでないのに、価格Ａ、価格Ｂ、価格Ｃの何れかに１円単位の入力があります。"}));
+                 "決済方法がＩＣカードでないのに、価格Ａ、価格Ｂ、価格Ｃの何れかに１円単位の入力があります。"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 TEST_F(MenuMasterCsvTest, OneYenPriceOnIcCardAsksAndNoStoresNothing) {
     const auto before = m.Snapshot();
@@ -248,6 +255,18 @@ TEST_F(MenuMasterCsvTest, LongNameIsCutTo54BytesWithoutSplittingACharacter) {
     const std::string name = m.data.GetMenuNameText(1);
     EXPECT_EQ(name.size(), 54u);
     EXPECT_EQ(cp932::CutPoint(name, 54), 54u);
+}
+
+TEST_F(MenuMasterCsvTest, AControlCharacterInANameBecomesAFullWidthBlankBeforePairing) {
+    EXPECT_EQ(Read(S0File({"2,001,A\tB,1,100,0,0,0,0,1", "2,002,\x01x\x1f,1,100,0,0,0,0,1"})), 1);
+    std::vector<TYPE_MENU_CHAR> cells;
+    m.data.GetCharRecord(Menu(key::MenuName, 1), cells);
+    ASSERT_GE(cells.size(), 4u);
+    EXPECT_EQ(U8(cells[0].Char), "Ａ");
+    EXPECT_EQ(U8(cells[1].Char), "　");
+    EXPECT_EQ(U8(cells[2].Char), "Ｂ");
+    EXPECT_EQ(cells[3].Char, "");
+    EXPECT_EQ(U8(m.data.GetMenuNameText(2)), "　ｘ　");
 }
 
 TEST_F(MenuMasterCsvTest, UnknownColourIsStoredAsZero) {

@@ -263,6 +263,8 @@ TEST_F(TicketEditor, SingleRowFieldTakesWidthCharactersAndEnterMovesOn) {
     Setup(1, 27, 30);
     Type(std::string(27, 'a'));
     EXPECT_EQ(27, Filled(0));
+    EXPECT_EQ(std::vector<TicketNotice>{TicketNotice::Caret}, view.notices) << "one per edit";
+    view.notices.clear();
     model.EnterKey();
     EXPECT_EQ(std::vector<TicketNotice>{TicketNotice::NextField}, view.notices);
     EXPECT_EQ(27, Filled(0));

@@ -2,6 +2,7 @@
 // Tab and Shift+Tab leave with the user messages, the editing shortcuts stay
 // with the editor, and the drawing (margin, selection, pictures, scrolling,
 // disabled look) matches the grid.
+#include "support/ui/artifacts.h"
 #include "support/core/scripted_message_box.h"
 #include "support/ui/modal_driver.h"
 #include "support/ui/recording_dialog.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -97,11 +99,6 @@ protected:
     CEditTicketCtrl* editor = nullptr;
 };
 
-QString ArtifactDir() {
-    if (const char* dir = std::getenv("KX_ARTIFACT_DIR"); dir && *dir) return QString::fromLocal8Bit(dir);
-    return QDir::currentPath() + QStringLiteral("/artifacts");
-}
-
 } // namespace
 
 TEST_F(EditTicketCtrl, TypedKeysBecomeFullWidthCells) {
@@ -169,10 +166,60 @@ TEST_F(EditTicketCtrl, FocusAndCaretMovesAreReported) {
     QTest::keyClick(editor, Qt::Key_Delete);
     EXPECT_EQ((std::vector<LoggedMessage>{{WM_USER_TICKET_FOCUS, kEditorId, 0},
                                           {WM_USER_TICKET_CARET, 1, 0},
+                                          {WM_USER_TICKET_CARET, 1, 0}, // typed
                                           {WM_USER_TICKET_CARET, 1, 0},
                                           {WM_USER_TICKET_CARET, 1, 0},
                                           {WM_USER_REDRAW_PREVIEW, kEditorId, 0}}),
               dialog.UserMessages());
+}
+
+// The page that holds the editor follows its counter, boxes and preview from
+// this message: every edit that moves the caret sends exactly one.
+TEST_F(EditTicketCtrl, EveryEditThatMovesTheCaretSendsOneCaretMessage) {
+    auto carets = [this] {
+        int n = 0;
+        for (const LoggedMessage& m : dialog.UserMessages()) n += m.message == WM_USER_TICKET_CARET;
+        dialog.log.clear();
+        return n;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+        int messages;
+    };
+    const Step steps[] = {
+        {"typing a key", [&] { QTest::keyClicks(editor, QStringLiteral("a")); }, 1},
+        {"typing a word", [&] { QTest::keyClicks(editor, QStringLiteral("bcd")); }, 3},
+        {"an input-method commit", [&] {
+             QInputMethodEvent commit;
+             commit.setCommitString(Q("漢字"));
+             QApplication::sendEvent(editor, &commit);
+         }, 1},
+        {"selecting two cells", [&] {
+             QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
+             QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
+         }, 2},
+        {"copying", [&] { QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier); }, 0},
+        {"pasting over the selection", [&] { QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier); }, 1},
+        {"pasting", [&] { QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier); }, 1},
+        {"Enter", [&] { QTest::keyClick(editor, Qt::Key_Return); }, 1},
+        {"a special character", [&] { editor->InsertSpecialChar(0xF020, 0); }, 1},
+        {"a character variable", [&] { editor->InsertSpecialChar(0xF141, 2000000); }, 1},
+        {"typing past the line's room", [&] {
+             editor->SetTicketMaxChars(CTicketEditorModel::kMaxCells);
+             QTest::keyClicks(editor, QString(30, QLatin1Char('x')));
+         }, 23},
+    };
+    for (const Step& step : steps) {
+        step.edit();
+        EXPECT_EQ(step.messages, carets()) << step.name;
+    }
+    EXPECT_EQ("ａｂｃｄ漢字漢字|", Row(0));
+
+    editor->ApplyAttributesToSelection(); // suppresses the message until the focus comes back
+    QTest::keyClicks(editor, QStringLiteral("z"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(0, carets());
 }
 
 TEST_F(EditTicketCtrl, CopyAndPasteKeysStayWithTheEditorAndItsOwnBuffer) {
@@ -332,12 +379,7 @@ TEST_F(EditTicketCtrl, WritesAPictureOfAnEditorWithTextASpecialCharacterAndAVari
     QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
 
-    const QString dir = ArtifactDir();
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString path = dir + QStringLiteral("/edit_ticket_ctrl.png");
-    QImage picture = Grab().scaled(editor->width() * 3, editor->height() * 3);
-    ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
-    std::printf("screenshot: %s\n", path.toStdString().c_str());
+    SaveArtifact(Grab().scaled(editor->width() * 3, editor->height() * 3), QStringLiteral("edit_ticket_ctrl.png"));
 }
 
 TEST(TicketGlyphs, EveryPictureNumberOfSpecialCharactersAndVariablesHasAPicture) {

@@ -1,5 +1,6 @@
 // The save dialog: what a save writes, which saves clear the changed flags,
 // a failed write, the converter board's file and the names of each generation.
+#include "support/ui/artifacts.h"
 #include "support/ui/modal_driver.h"
 #include "support/ui/shell_fixture.h"
 
@@ -199,12 +200,7 @@ TEST_F(FileSaveTest, WritesAPictureOfTheSaveDialog) {
     CFileSave dlg;
     DriveModal(dlg, [&] {
         QTest::qWait(30);
-        const char* env = std::getenv("KX_ARTIFACT_DIR");
-        const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
-        ASSERT_TRUE(QDir().mkpath(dir));
-        const QString path = dir + "/file_save_dialog.png";
-        EXPECT_TRUE(dlg.grab().save(path, "PNG")) << path.toStdString();
-        std::printf("screenshot: %s\n", path.toStdString().c_str());
+        SaveArtifact(dlg, QStringLiteral("file_save_dialog.png"));
         dlg.EndDialog(0);
     });
 }

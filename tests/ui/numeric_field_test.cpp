@@ -135,6 +135,32 @@ TEST_F(NumericField, CtrlVDoesNothingButAPasteFromTheMenuIsCheckedOnLeaving) {
     EXPECT_EQ("007", field->GetText());
 }
 
+// Only digits, signs, Backspace and Tab reach the edit: the editing
+// combinations of the toolkit (undo, redo, select all, delete word) do nothing.
+TEST_F(NumericField, UndoRedoAndSelectAllKeysDoNothing) {
+    Apply(field, {0, 99999});
+    field->setFocus();
+    field->SetText("");
+    QTest::keyClicks(field, QStringLiteral("12"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("34"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ("134", field->GetText()) << "undo";
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ("13", field->GetText()) << "redo";
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(field->hasSelectedText()) << "select all";
+    QTest::keyClick(field, Qt::Key_Backspace, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ("13", field->GetText()) << "control characters";
+    QTest::keyClick(field, Qt::Key_Left);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, QStringLiteral("7"));
+    EXPECT_EQ("17", field->GetText()) << "the caret keys and Delete are the edit's own";
+}
+
 TEST_F(NumericField, GettingTheFocusSelectsTheWholeText) {
     Apply(field, {0, 99999});
     field->SetValue(1234);

@@ -1,6 +1,7 @@
 // The Qt forms of the platform services: the CP932 conversions of the user
 // interface, the message box and the file prompts.
 #include "support/core/scripted_message_box.h"
+#include "support/ui/artifacts.h"
 #include "support/ui/modal_driver.h"
 #include "ui/framework/qt_file_prompt.h"
 #include "ui/framework/qt_message_box.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,4 +199,64 @@ TEST(QtFilePrompt, SavingOverAFileAsksFirst) {
     ASSERT_EQ(2u, boxes.Boxes().size());
     EXPECT_EQ(Sj("SETTEI.KXP は既に存在します。\n上書きしますか？"), boxes.Boxes()[0].text);
     EXPECT_EQ(unsigned(MB_YESNO | MB_ICONEXCLAMATION), boxes.Boxes()[0].type);
+    EXPECT_EQ("Quillant", boxes.Boxes()[0].caption);
+}
+
+// ---------------------------------------------------------------- Japanese
+
+// Qt's own translation speaks for the standard dialogs: the file dialog's
+// labels, columns and buttons are Japanese without texts of the tool's own.
+TEST(QtJapanese, TheFileDialogSpeaksJapanese) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"SETTEI.KXP", "店舗.KXP"}) {
+        QFile file(dir.filePath(Q(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1234");
+    }
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    CQtFilePrompt prompt;
+    std::string chosen;
+    QString title, lookIn, accept;
+    QStringList columns, buttons;
+    DriveModalWindows([&] { prompt.OpenFile(Sj("ＫＸ－Ｐ設定ファイル(*.KXP)|*.KXP||"), "KXP", "", chosen); },
+                      [&](QWidget* window) {
+                          auto* dialog = qobject_cast<QFileDialog*>(window);
+                          ASSERT_NE(nullptr, dialog);
+                          QTest::qWait(200); // the folder is read in the background
+                          title = dialog->windowTitle();
+                          lookIn = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+                          accept = dialog->labelText(QFileDialog::Accept);
+                          auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                          dialog->setViewMode(QFileDialog::Detail);
+                          for (int c = 0; c < view->header()->count(); ++c)
+                              columns << view->model()->headerData(c, Qt::Horizontal).toString();
+                          for (QAbstractButton* b : dialog->findChildren<QPushButton*>())
+                              if (b->isVisible()) buttons << b->text();
+                          SaveArtifact(*dialog, QStringLiteral("file_dialog_open.png"));
+                          dialog->reject();
+                      });
+    QDir::setCurrent(oldDir);
+    EXPECT_EQ(Q("開く"), title);
+    EXPECT_FALSE(lookIn.contains(QLatin1Char('&'))) << lookIn.toStdString();
+    EXPECT_FALSE(lookIn.contains(QStringLiteral("Look"))) << lookIn.toStdString();
+    EXPECT_FALSE(columns.contains(QStringLiteral("Name"))) << columns.join(',').toStdString();
+    EXPECT_TRUE(columns.contains(Q("名前"))) << columns.join(',').toStdString();
+    EXPECT_TRUE(buttons.contains(Q("キャンセル"))) << buttons.join(',').toStdString();
+    EXPECT_TRUE(accept.startsWith(Q("開く"))) << accept.toStdString();
+}
+
+TEST(QtJapanese, AQuestionBoxIsJapanese) {
+    CMessageBoxDialog box(Sj("設定データが変更されています。保存しますか？"), Sj("Quillant"),
+                          MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    DriveModalWindows([&] { box.Run(); },
+                      [&](QWidget* window) {
+                          QTest::qWait(30);
+                          SaveArtifact(*window, QStringLiteral("question_box.png"));
+                          qobject_cast<QMessageBox*>(window)->buttons().back()->click();
+                      });
+    QStringList texts;
+    for (QAbstractButton* b : box.buttons()) texts << b->text();
+    EXPECT_EQ((QStringList{Q("はい"), Q("いいえ"), Q("キャンセル")}), texts);
 }

@@ -1,6 +1,7 @@
 // The main window: title, screen buttons, enabling rules, status line,
 // dispatch, the model guard, the host-function check and closing.
 #include "support/ui/shell_fixture.h"
+#include "support/ui/artifacts.h"
 #include "support/ui/modal_driver.h"
 
 #include "model/keys.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/screen_registry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -142,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EnablingCase{3, 3, {33, 34, 26, 5, 16}},
                       EnablingCase{0, 0, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                           13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25,
-                                          26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}}));
+                                          26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}}),
+    [](const auto& info) {
+        return "Model" + std::to_string(info.param.model) + "Card" + std::to_string(info.param.cardUnit);
+    });
 
 TEST_F(ShellMainWindow, ConverterModelHasOneTabAndNoMachineCommands) {
     SetIniModel(4);
@@ -281,6 +286,70 @@ TEST_F(ShellMainWindow, CloseBoxAsksLikeEsc) {
         dlg.close();
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(boxes.Boxes().size(), 1u);
+    });
+}
+
+// With Alt held only F10 is the window's; Alt+F4 closes through the closing
+// rules, other function keys and Esc do nothing.
+TEST_F(ShellMainWindow, WithAltOnlyF10ActsAndAltF4ClosesThroughTheClosingRules) {
+    RunMain([&](CQuillantDlg& dlg) { // model 0: every command would answer with the model message
+        boxes.Clear();
+        for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, Qt::Key_F9, Qt::Key_F11,
+                          Qt::Key_F12, Qt::Key_Escape})
+            QTest::keyClick(&dlg, k, Qt::AltModifier);
+        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.TextsUtf8().front();
+        EXPECT_TRUE(dlg.isVisible());
+        QTest::keyClick(&dlg, Qt::Key_F10, Qt::AltModifier);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.TextsUtf8()[0],
+                  "機種が未設定です、「機種／ｵﾌﾟｼｮﾝ選択」画面で、機種を設定してください。");
+        boxes.Clear();
+        QTest::keyClick(&dlg, Qt::Key_F4, Qt::AltModifier);
+        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.TextsUtf8().front();
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(prompts.Prompts().size(), 1u) << "only the start-up prompt";
+}
+
+TEST_F(ShellMainWindow, AltF4AsksToSaveChangedSettingsInsteadOfDownloading) {
+    SetIniModel(1);
+    RunMain([&](CQuillantDlg& dlg) {
+        app->m_data.SetScreenChanged(1, 1);
+        boxes.Clear();
+        boxes.Answer(IDCANCEL);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << "no download dialog, the question of closing";
+        EXPECT_EQ(boxes.TextsUtf8()[0], "設定データが変更されています。保存しますか？");
+        EXPECT_TRUE(dlg.isVisible());
+        boxes.Answer(IDNO);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+}
+
+// The tab panel keeps its place once the window is shown; F10, F11 and F12
+// share one top and height and stay inside the panel and the window.
+TEST_F(ShellMainWindow, TabPanelAndFunctionButtonsKeepOneGeometry) {
+    SetIniModel(1);
+    RunMain([&](CQuillantDlg& dlg) {
+        const QRect atStart = dlg.Tab()->geometry();
+        dlg.RefreshMainWindow(); // what F8 does after the model dialog
+        EXPECT_EQ(atStart, dlg.Tab()->geometry());
+        const QRect f10 = dlg.GetDlgItem(CQuillantDlg::IDC_F10)->geometry();
+        const QRect f11 = dlg.GetDlgItem(CQuillantDlg::IDC_F11)->geometry();
+        const QRect f12 = dlg.GetDlgItem(CQuillantDlg::IDC_F12)->geometry();
+        for (const QRect& b : {f11, f12}) {
+            EXPECT_EQ(f10.top(), b.top());
+            EXPECT_EQ(f10.height(), b.height());
+        }
+        EXPECT_LT(f12.right(), f11.left());
+        EXPECT_LT(f11.right(), f10.left());
+        EXPECT_LT(f10.right(), atStart.right()) << "inside the tab panel's edge";
+        EXPECT_LE(f10.right(), dlg.width());
+        EXPECT_GE(f10.top(), atStart.top());
+        EXPECT_LE(f10.bottom(), atStart.top() + 40) << "within the row of the tab items";
+        QTest::qWait(30);
+        SaveArtifact(dlg, QStringLiteral("main_window_tabs.png"));
     });
 }
 

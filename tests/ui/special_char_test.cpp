@@ -1,5 +1,6 @@
 // Special characters: the pattern controls, the list in picker and edit mode,
 // and the dot editor's store.
+#include "support/ui/artifacts.h"
 #include "model/common.h"
 #include "model/keys.h"
 #include "support/ui/modal_driver.h"
@@ -253,14 +254,9 @@ TEST_F(SpecialCharFixture, WritesPicturesOfTheDotEditorAndTheList) {
         "0000000000000000"
         "0000000000000000";
     ASSERT_EQ(data().SetStringAt(key::SpecialChar16, 1, heart, 0), 0);
-    const char* env = std::getenv("KX_ARTIFACT_DIR");
-    const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
-    ASSERT_TRUE(QDir().mkpath(dir));
     auto save = [&](QWidget& w, const QString& name) {
         QTest::qWait(30);
-        const QString path = dir + "/" + name;
-        ASSERT_TRUE(w.grab().save(path, "PNG")) << path.toStdString();
-        std::printf("screenshot: %s\n", path.toStdString().c_str());
+        SaveArtifact(w, name);
     };
     C23_01SpecialCharEdit editor;
     editor.SetDotSize(16);

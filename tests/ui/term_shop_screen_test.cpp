@@ -1,5 +1,6 @@
 // The setting-screen pattern on screen 1 (terminal and shop): back and
 // register, the changed question, field checks, and the main window's caption.
+#include "support/ui/artifacts.h"
 #include "support/ui/modal_driver.h"
 #include "support/ui/shell_fixture.h"
 
@@ -108,6 +109,24 @@ TEST_F(TermShopScreen, TwoWrongFieldsReportOnceAndFocusTermNo) {
     EXPECT_EQ(boxes.Boxes()[0].type, MB_OK | MB_ICONSTOP);
     EXPECT_EQ(app->m_data.GetInt(key::TermNo), 5);
     EXPECT_FALSE(Flag());
+}
+
+// The shop code is a plain numeric field: a sign can be typed and is then
+// refused by the check; the terminal number takes digits only.
+TEST_F(TermShopScreen, AShopCodeWithASignIsTypedAndThenRefused) {
+    EXPECT_FALSE(Run([&](C01_Term_Shop& s) {
+        EXPECT_FALSE(Numeric(s, 10202)->alignment() & Qt::AlignRight);
+        EXPECT_TRUE(Numeric(s, 10201)->alignment() & Qt::AlignRight);
+        Type(s, 10201, "-7");
+        EXPECT_EQ(Numeric(s, 10201)->text().toStdString(), "7");
+        Type(s, 10202, "-12");
+        EXPECT_EQ(Numeric(s, 10202)->text().toStdString(), "-12");
+        Press(s, IDC_REGISTER);
+        EXPECT_EQ(QApplication::focusWidget(), s.GetDlgItem(10202));
+    }));
+    EXPECT_EQ(boxes.TextsUtf8(), std::vector<std::string>{"入力項目に誤りがあります。"});
+    EXPECT_EQ(app->m_data.GetInt(key::ShopCode), 123);
+    EXPECT_EQ(app->m_data.GetInt(key::TermNo), 5);
 }
 
 TEST_F(TermShopScreen, YesWithBadInputStaysOpenAndStoresNothing) {
@@ -228,12 +247,7 @@ TEST_F(TermShopScreen, MainWindowButtonTurnsRedAfterRegistering) {
 TEST_F(TermShopScreen, WritesAPictureOfTheScreen) {
     Run([&](C01_Term_Shop& s) {
         QTest::qWait(30);
-        const char* env = std::getenv("KX_ARTIFACT_DIR");
-        const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
-        ASSERT_TRUE(QDir().mkpath(dir));
-        const QString path = dir + "/screen01_term_shop.png";
-        ASSERT_TRUE(s.grab().save(path, "PNG")) << path.toStdString();
-        std::printf("screenshot: %s\n", path.toStdString().c_str());
+        SaveArtifact(s, QStringLiteral("screen01_term_shop.png"));
     });
 }
 

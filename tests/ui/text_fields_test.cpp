@@ -235,3 +235,33 @@ TEST_F(TextFields, TheAddressControlReadsFourBytesABlankFieldAsZero) {
     EXPECT_EQ(3, address->GetAddress(a, b, c, d));
     EXPECT_EQ((std::array<int, 4>{10, 1, 255, 0}), (std::array<int, 4>{a, b, c, d}));
 }
+
+// Digits and dots typed over a stored address give the typed address, however
+// the third digits and the dots fall.
+TEST_F(TextFields, TheAddressControlTakesTheTypedAddressOverAnyStoredOne) {
+    struct Case {
+        std::array<std::uint8_t, 4> stored;
+        const char* typed;
+        std::array<int, 4> expected;
+    };
+    const Case cases[] = {
+        {{127, 0, 0, 1}, "192.168.100.200", {192, 168, 100, 200}},
+        {{192, 168, 1, 1}, "127.0.0.1", {127, 0, 0, 1}},
+        {{0, 0, 0, 0}, "10.20.30.40", {10, 20, 30, 40}},
+        {{10, 20, 30, 40}, "255.255.255.0", {255, 255, 255, 0}},
+        {{1, 2, 3, 4}, "192168100200", {192, 168, 100, 200}},
+        {{255, 255, 255, 255}, "1.22.333.4", {1, 22, 255, 4}},
+        {{172, 16, 5, 9}, "172.016.005.009", {172, 16, 5, 9}},
+        {{8, 8, 8, 8}, "8.8.4.4", {8, 8, 4, 4}},
+    };
+    auto* address = dialog.Ctrl<CAddressCtrl>(1009);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        address->SetAddress(c.stored[0], c.stored[1], c.stored[2], c.stored[3]);
+        dialog.GotoDlgCtrl(1009);
+        for (const char* p = c.typed; *p; ++p) QTest::keyClick(QApplication::focusWidget(), *p);
+        std::uint8_t a, b, cc, d;
+        EXPECT_EQ(4, address->GetAddress(a, b, cc, d));
+        EXPECT_EQ(c.expected, (std::array<int, 4>{a, b, cc, d}));
+    }
+}

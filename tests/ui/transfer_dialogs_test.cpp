@@ -1,5 +1,6 @@
 // The download, upload and communication dialogs against the loopback machine:
 // what travels, what is refused, what the store and the INI file hold afterwards.
+#include "support/ui/artifacts.h"
 #include "ui/dialogs/com.h"
 #include "ui/dialogs/down_load.h"
 #include "ui/dialogs/up_load.h"
@@ -228,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"メニュー（券面入力）の設定可能な文字数が（ 32001/32000文字 ）超えています。"}},
         TicketTextCase{32000, true, {kTextNotice, kDownloadDone}},
         TicketTextCase{10001, true, {kTextNotice, kDownloadDone}},
-        TicketTextCase{10000, true, {kDownloadDone}}));
+        TicketTextCase{10000, true, {kDownloadDone}}),
+    [](const auto& info) { return "Total" + std::to_string(info.param.total); });
 
 TEST_F(TransferDialogsTest, TicketTextsAreNotCountedWhenTheirPartIsNotTicked) {
     Start(1);
@@ -293,13 +295,7 @@ TEST_F(TransferDialogsTest, DownloadDialogShowsTheMachineAddressAndPort) {
         EXPECT_EQ(dlg.GetDlgItemText(CDownLoad::IDC_PORT_TEXT),
                   " " + std::to_string(machine.Port()));
         QTest::qWait(30);
-        const char* env = std::getenv("KX_ARTIFACT_DIR");
-        const QString dir =
-            env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
-        ASSERT_TRUE(QDir().mkpath(dir));
-        const QString path = dir + "/download_dialog.png";
-        ASSERT_TRUE(dlg.grab().save(path, "PNG")) << path.toStdString();
-        std::printf("screenshot: %s\n", path.toStdString().c_str());
+        SaveArtifact(dlg, QStringLiteral("download_dialog.png"));
         dlg.EndDialog(0);
     });
 }
@@ -415,7 +411,10 @@ TEST_P(CommunicationPort, RegisterChecksThePortAndWritesTheIniFile) {
 
 INSTANTIATE_TEST_SUITE_P(TransferDialogs, CommunicationPort,
                          ::testing::Values(PortCase{"65536", false}, PortCase{"", false},
-                                           PortCase{"0", true}, PortCase{"65535", true}));
+                                           PortCase{"0", true}, PortCase{"65535", true}),
+                         [](const auto& info) {
+                             return *info.param.text ? "Port" + std::string(info.param.text) : std::string("Empty");
+                         });
 
 TEST_F(TransferDialogsTest, CommunicationBackWritesNothing) {
     Start(1);

@@ -79,8 +79,10 @@ void CAddressCtrl::OnEdited(int index) {
     QLineEdit* field = m_fields[static_cast<std::size_t>(index)];
     const QString text = field->text();
     if (text.toInt() > 255) field->setText(QStringLiteral("255"));
-    if (field->text().size() == 3 && field->cursorPosition() == 3 && index < 3)
+    if (field->text().size() == 3 && field->cursorPosition() == 3 && index < 3) {
         FocusField(index + 1, false);
+        m_advancedTo = index + 1;
+    }
 }
 
 bool CAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
@@ -88,12 +90,15 @@ bool CAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
     if (index < 0) return QFrame::eventFilter(watched, event);
     // The protocol keys of any field are the address control's own.
     if (HandleFieldKeys(this, event, EnterKey::NextField, EscKey::Consume)) return true;
+    if (event->type() == QEvent::FocusOut && m_advancedTo == index) m_advancedTo = -1;
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     QLineEdit* field = m_fields[static_cast<std::size_t>(index)];
     const QString typed = key->text();
+    const bool justAdvanced = m_advancedTo == index;
+    m_advancedTo = -1;
     if (typed == QLatin1String(".") || typed == QLatin1String(" ")) {
-        if (index < 3 && !field->text().isEmpty()) FocusField(index + 1, false);
+        if (index < 3 && !justAdvanced && !field->text().isEmpty()) FocusField(index + 1, false);
         return true;
     }
     if (key->key() == Qt::Key_Backspace && field->cursorPosition() == 0 && !field->hasSelectedText() &&

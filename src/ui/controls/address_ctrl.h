@@ -2,7 +2,8 @@
 // IPv4 address field of four byte fields. Tab, Shift+Tab and Enter typed in
 // any of its fields reach its dialog with the address control's id; Esc is
 // swallowed. Typing "." or a third digit moves to the next field; a value
-// above 255 becomes 255.
+// above 255 becomes 255. A "." typed right after a third digit moved on is
+// the separator the user meant there, so it does not move again.
 #include <QFrame>
 
 #include <array>
@@ -31,4 +32,6 @@ private:
     void OnEdited(int index);
 
     std::array<QLineEdit*, 4> m_fields{};
+    // The field a third digit moved to, until the next key reaches it.
+    int m_advancedTo = -1;
 };

@@ -70,9 +70,13 @@ bool CEditNumericCtrl::event(QEvent* event) {
 }
 
 void CEditNumericCtrl::keyPressEvent(QKeyEvent* event) {
-    // The clipboard keys are dropped like any other character that is not a digit.
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    if (ctrl && (event->key() == Qt::Key_C || event->key() == Qt::Key_V || event->key() == Qt::Key_X)) {
+    // Combinations that type a control character (the clipboard keys, undo,
+    // redo, select all, delete word) are dropped like any other character
+    // that is not a digit; the caret keys and Delete stay the edit's own.
+    const bool ctrl = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if ((ctrl && (!event->text().isEmpty() || event->key() == Qt::Key_Backspace)) ||
+        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+        event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::DeleteStartOfWord)) {
         event->accept();
         return;
     }

@@ -456,6 +456,14 @@ void CDialogBase::SendDefaultCommand() {
 }
 
 void CDialogBase::keyPressEvent(QKeyEvent* event) {
+    // Alt+F4 asks the window to close, as its close box does (a desktop that
+    // keeps the key for itself sends the close request instead).
+    if (!IsChildPage() && event->key() == Qt::Key_F4 &&
+        (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier) {
+        event->accept();
+        WindowProc(WM_CLOSE, 0, 0);
+        return;
+    }
     // Only keys of plain controls get here; a page leaves them to its screen.
     const bool esc = event->key() == Qt::Key_Escape && NoCommandModifier(event);
     const bool enter = IsEnterKey(event) && NoCommandModifier(event);

@@ -1,5 +1,6 @@
 #include "ui/framework/qt_file_prompt.h"
 
+#include "model/keys.h"
 #include "platform/message_box.h"
 #include "ui/framework/qt_text.h"
 
@@ -11,23 +12,6 @@
 
 namespace {
 
-struct Labels {
-    const char* title;
-    const char* accept;
-};
-
-constexpr Labels kOpen{"開く", "開く(&O)"};
-constexpr Labels kSave{"名前を付けて保存", "保存(&S)"};
-
-void SetJapaneseLabels(QFileDialog& dialog, const Labels& labels) {
-    dialog.setWindowTitle(QString::fromUtf8(labels.title));
-    dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8("ファイルの場所(&I):"));
-    dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8("ファイル名(&N):"));
-    dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8("ファイルの種類(&T):"));
-    dialog.setLabelText(QFileDialog::Accept, QString::fromUtf8(labels.accept));
-    dialog.setLabelText(QFileDialog::Reject, QString::fromUtf8("キャンセル"));
-}
-
 std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 bool RunFileDialog(bool save, const std::string& filterSj, const std::string& defExtSj,
@@ -38,7 +22,6 @@ bool RunFileDialog(bool save, const std::string& filterSj, const std::string& de
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // asked below, in Japanese
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    SetJapaneseLabels(dialog, save ? kSave : kOpen);
     dialog.setDirectory(QDir::current());
     const QStringList filters = ToQtNameFilters(filterSj);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
@@ -52,7 +35,7 @@ bool RunFileDialog(bool save, const std::string& filterSj, const std::string& de
         if (save && QFileInfo::exists(path)) {
             const std::string question =
                 ToSj(QFileInfo(path).fileName() + QString::fromUtf8(" は既に存在します。\n上書きしますか？"));
-            if (GetMessageBox()->Show(question, ToSj(dialog.windowTitle()),
+            if (GetMessageBox()->Show(question, key::Text(key::P_ProgramName),
                                       MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
                 continue;
         }
@@ -96,11 +79,9 @@ bool CQtFilePrompt::BrowseFolder(const std::string& titleSj, std::string& pathOu
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
-    SetJapaneseLabels(dialog, kOpen);
+    // Qt's translation words the rest; the caller's prompt heads the folders.
     dialog.setWindowTitle(QString::fromUtf8("フォルダーの参照"));
     dialog.setLabelText(QFileDialog::LookIn, FromSj(titleSj));
-    dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8("フォルダー(&F):"));
-    dialog.setLabelText(QFileDialog::Accept, QString::fromUtf8("OK"));
     dialog.setDirectory(QDir::current());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     pathOut = ToPath(dialog.selectedFiles().front());

@@ -1,5 +1,6 @@
 #include "ui/shell/quillant_app.h"
 
+#include "model/keys.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
@@ -50,7 +51,8 @@ int CQuillantApp::InitInstance() {
     CSingleInstance instance(m_appName, m_lockFolder);
     if (!instance.Lock()) {
         static const std::string text = "設定ツールは、既に起動しています。"_sj;
-        GetMessageBox()->Show(text, m_appName, MB_OK | MB_ICONSTOP);
+        // Titled like every other box of the tool, whatever the executable is called.
+        GetMessageBox()->Show(text, key::Text(key::P_ProgramName), MB_OK | MB_ICONSTOP);
         return 0;
     }
     {

@@ -29,6 +29,7 @@ constexpr COLORREF kButtonFace = RGB(100, 149, 237);
 constexpr COLORREF kChangedCaption = RGB(238, 0, 0);
 constexpr COLORREF kCaption = RGB(0, 0, 0);
 constexpr int kToolButtonSize = 78;
+constexpr int kTabItemHeight = 40;
 
 // Template 102: the screen buttons' places are set at run time.
 constexpr auto kMainItems = [] {
@@ -187,14 +188,31 @@ void CQuillantDlg::SetupTabs() {
     int itemWidth = 0;
     for (int i = 0; i < tab->count(); ++i)
         itemWidth = std::max(itemWidth, metrics.horizontalAdvance(tab->tabText(i)) + 24);
-    tab->SetItemSize(QSize(itemWidth, 40));
-    const QRect outer = frameGeometry();
-    tab->setGeometry(10, 100, outer.width() - 25, outer.height() - 170);
+    tab->SetItemSize(QSize(itemWidth, kTabItemHeight));
+    // The outer rectangle less 25 and 170, taken as the client rectangle with
+    // the frame of a dialog (3-pixel borders, 22-pixel caption): the window's
+    // own frame is not known before it is shown and differs between desktops.
+    tab->setGeometry(10, 100, width() + 6 - 25, height() + 28 - 170);
+    PlaceFunctionButtons();
     tab->SetCurSel(0);
     const int startUp = m_pApp->m_ini.m_startUpMenu;
     if (startUp >= 0 && startUp < tab->count()) tab->SetCurSel(startUp);
     tab->setFocus();
     HighlightCurrentTab();
+}
+
+void CQuillantDlg::PlaceFunctionButtons() {
+    // One top and one height for the three, just inside the row of the tab
+    // items; the template's widths, the rightmost button inside the panel.
+    const QRect panel = Tab()->geometry();
+    const int top = panel.top() + 2;
+    const int height = kTabItemHeight - 4;
+    int right = panel.right() - 2;
+    for (const int id : {IDC_F10, IDC_F11, IDC_F12}) {
+        QWidget* button = GetDlgItem(id);
+        button->setGeometry(right - button->width() + 1, top, button->width(), height);
+        right = button->x() - MapDialogRect(QRect(0, 0, 5, 0)).width() - 1;
+    }
 }
 
 void CQuillantDlg::HighlightCurrentTab() {
@@ -346,7 +364,11 @@ bool CQuillantDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     // Only keys meant for this window, not for a dialog it opened.
     if (static_cast<QWidget*>(watched)->window() != this) return false;
-    return HandleFunctionKey(static_cast<QKeyEvent*>(event)->key());
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // With Alt held a key is the system's (Alt+F4 closes the window), but F10
+    // is the system's key anyway and acts either way.
+    if ((key->modifiers() & Qt::AltModifier) && key->key() != Qt::Key_F10) return false;
+    return HandleFunctionKey(key->key());
 }
 
 // ---------------------------------------------------------------- controls

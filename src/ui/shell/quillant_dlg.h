@@ -44,6 +44,8 @@ public:
     void ApplyModelOption();
     void SizeToolbar();
     void SetupTabs();
+    // F10, F11 and F12 in the row of the tab items, inside the tab panel.
+    void PlaceFunctionButtons();
     void HighlightCurrentTab();
 
     // ---- Screen buttons and status line ----
