@@ -1,5 +1,6 @@
 #include "support/ui/screen_fixture.h"
 
+#include "support/ui/artifacts.h"
 #include "support/ui/modal_driver.h"
 
 #include "platform/cp932.h"
@@ -14,12 +15,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -195,14 +193,7 @@ void ScreenFixture::SelectPage(int index) {
 
 void ScreenFixture::Snapshot(const std::string& name) {
     QTest::qWait(30);
-    const char* env = std::getenv("KX_ARTIFACT_DIR");
-    // The fixture works in a temporary folder: pictures go beside the test program.
-    const QString dir =
-        env && *env ? QString::fromLocal8Bit(env) : QCoreApplication::applicationDirPath() + "/artifacts";
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString path = dir + "/" + QString::fromStdString(name) + ".png";
-    ASSERT_TRUE(Screen().grab().save(path, "PNG")) << path.toStdString();
-    std::printf("screenshot: %s\n", path.toStdString().c_str());
+    SaveArtifact(Screen(), QString::fromStdString(name) + ".png");
 }
 
 bool ScreenFixture::Registered() const { return app->m_data.IsScreenChanged(m_number) != 0; }
