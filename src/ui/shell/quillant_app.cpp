@@ -19,7 +19,7 @@ CQuillantApp* AfxGetApp() { return g_app; }
 
 CQuillantApp::CQuillantApp()
     : m_dataInit(m_data, m_lists, m_ini), m_lists(m_data, m_ini),
-      m_fileIO(m_data, m_ini, m_lists, m_dataInit) {
+      m_fileIO(m_data, m_ini, m_lists, m_dataInit), m_variables(m_data, m_lists) {
     // File names and filters follow this INI object's machine model.
     m_previousIni = CCommon::SetIniConfig(&m_ini);
     m_previousApp = g_app;
