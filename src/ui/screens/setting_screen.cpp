@@ -170,6 +170,7 @@ bool CSettingScreen::RegisterIfValid() {
 }
 
 void CSettingScreen::OnRegister() {
+    if (!CheckBeforeChangedTest()) return;
     if (IsChanged() && !RegisterIfValid()) return;
     EndDialog(0);
 }

@@ -317,6 +317,9 @@ protected:
     // The screen's own checks after the field checks, each with its own
     // message and focus; false stops registering.
     virtual bool CheckOwnRules() { return true; }
+    // Rules that hold even when nothing was changed: 登録 runs them before
+    // the changed test and stays open when one fails.
+    virtual bool CheckBeforeChangedTest() { return true; }
     // Shows "入力項目に誤りがあります。" and focuses `control`.
     void ReportInputError(QWidget* control);
     // Focuses `control` on the screen or on one of its pages (showing that page).

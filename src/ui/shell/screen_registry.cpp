@@ -5,7 +5,24 @@
 #include "ui/screens/c02_option.h"
 #include "ui/screens/c03_sales_mode.h"
 #include "ui/screens/c05_soft_key.h"
+#include "ui/screens/c10_sales_time_zone.h"
+#include "ui/screens/c11_total_journal.h"
+#include "ui/screens/c12_total_time_zone.h"
+#include "ui/screens/c13_result_report.h"
+#include "ui/screens/c14_change_reserve.h"
+#include "ui/screens/c18_account_bulk.h"
+#include "ui/screens/c20_issue_no.h"
+#include "ui/screens/c21_prize_ticket.h"
 #include "ui/screens/c23_00_special_char.h"
+#include "ui/screens/c25_limit_count.h"
+#include "ui/screens/c26_sales_promotion.h"
+#include "ui/screens/c27_money_type.h"
+#include "ui/screens/c28_network.h"
+#include "ui/screens/c29_kitchen_printer.h"
+#include "ui/screens/c30_sold_out_terminal.h"
+#include "ui/screens/c31_parent_child.h"
+#include "ui/screens/c36_char_valiable_param.h"
+#include "ui/screens/c37_ftp.h"
 
 #include <initializer_list>
 #include <utility>
@@ -31,7 +48,24 @@ CScreenRegistry::CScreenRegistry() {
         {2, &MakeScreen<C02_Option>},
         {3, &MakeScreen<C03_SalesMode>},
         {5, &MakeScreen<C05_SoftKey>},
+        {10, &MakeScreen<C10_SalesTimeZone>},
+        {11, &MakeScreen<C11_TotalJournal>},
+        {12, &MakeScreen<C12_TotalTimeZone>},
+        {13, &MakeScreen<C13_ResultReport>},
+        {14, &MakeScreen<C14_ChangeReserve>},
+        {18, &MakeScreen<C18_AccountBulk>},
+        {20, &MakeScreen<C20_IssueNo>},
+        {21, &MakeScreen<C21_PrizeTicket>},
         {23, &MakeScreen<C23_00SpecialChar>},
+        {25, &MakeScreen<C25_LimitCount>},
+        {26, &MakeScreen<C26_SalesPromotion>},
+        {27, &MakeScreen<C27_MoneyType>},
+        {28, &MakeScreen<C28_Network>},
+        {29, &MakeScreen<C29_KitchenPrinter>},
+        {30, &MakeScreen<C30_SoldOutTerminal>},
+        {31, &MakeScreen<C31_Parent_Child>},
+        {36, &MakeScreen<C36_CharValiableParam>},
+        {37, &MakeScreen<C37_Ftp>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }
