@@ -13,8 +13,8 @@
 
 CSettingScreen::CSettingScreen(const DlgTemplate& dlgTemplate, QWidget* parent)
     : CDialogBase(dlgTemplate, parent) {
-    MapCommand(IDC_REGISTER, &CSettingScreen::OnRegister);
-    MapCommand(IDC_BACK, &CSettingScreen::OnBack);
+    MapCommand(IDC_REGISTER, [this](int) { OnRegister(); });
+    MapCommand(IDC_BACK, [this](int) { OnBack(); });
     MapNotify(TCN_SELCHANGE, IDC_TAB, &CSettingScreen::OnTabSelChange);
 }
 

@@ -265,8 +265,9 @@ public:
     virtual bool IsChanged();
     virtual bool CheckInput();
     virtual void SaveSettings();
-    void OnRegister();
-    void OnBack();
+    // A screen whose buttons follow rules of their own overrides these.
+    virtual void OnRegister();
+    virtual void OnBack();
 
     // A field of the screen with its store steps (any of them may be empty).
     struct Field {

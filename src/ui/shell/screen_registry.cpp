@@ -2,6 +2,9 @@
 
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
+#include "ui/screens/c02_option.h"
+#include "ui/screens/c03_sales_mode.h"
+#include "ui/screens/c05_soft_key.h"
 #include "ui/screens/c06_menu.h"
 #include "ui/screens/c08_menu_copy.h"
 #include "ui/screens/c10_sales_time_zone.h"
@@ -48,6 +51,9 @@ CScreenRegistry::CScreenRegistry() {
     // One row per setting screen that exists.
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
+        {2, &MakeScreen<C02_Option>},
+        {3, &MakeScreen<C03_SalesMode>},
+        {5, &MakeScreen<C05_SoftKey>},
         {6, &MakeScreen<C06_Menu>},
         {8, &MakeScreen<C08_MenuCopy>},
         {10, &MakeScreen<C10_SalesTimeZone>},
