@@ -3,6 +3,7 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c23_00_special_char.h"
+#include "ui/screens/c24_week_calender.h"
 
 #include <initializer_list>
 #include <utility>
@@ -26,6 +27,7 @@ CScreenRegistry::CScreenRegistry() {
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
         {23, &MakeScreen<C23_00SpecialChar>},
+        {24, &MakeScreen<C24_Week_Calender>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }

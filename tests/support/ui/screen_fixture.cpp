@@ -23,9 +23,7 @@
 
 namespace {
 
-CTabCtrlCtrl* TabOf(const CSettingScreen& screen) {
-    return dynamic_cast<CTabCtrlCtrl*>(screen.GetDlgItem(IDC_TAB));
-}
+CTabCtrlCtrl* TabOf(const CSettingScreen& screen) { return screen.GetTabCtrl(); }
 
 QLineEdit* LineEditOf(QWidget* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit;
