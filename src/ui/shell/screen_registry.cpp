@@ -4,6 +4,7 @@
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c23_00_special_char.h"
 #include "ui/screens/c24_week_calender.h"
+#include "ui/screens/c32_roll_paper.h"
 
 #include <initializer_list>
 #include <utility>
@@ -28,6 +29,7 @@ CScreenRegistry::CScreenRegistry() {
         {1, &MakeScreen<C01_Term_Shop>},
         {23, &MakeScreen<C23_00SpecialChar>},
         {24, &MakeScreen<C24_Week_Calender>},
+        {32, &MakeScreen<C32_RollPaper>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }
