@@ -2,6 +2,7 @@
 
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
+#include "ui/screens/c19_name.h"
 #include "ui/screens/c23_00_special_char.h"
 #include "ui/screens/c24_week_calender.h"
 #include "ui/screens/c32_roll_paper.h"
@@ -27,6 +28,7 @@ CScreenRegistry::CScreenRegistry() {
     // One row per setting screen that exists.
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
+        {19, &MakeScreen<C19_Name>},
         {23, &MakeScreen<C23_00SpecialChar>},
         {24, &MakeScreen<C24_Week_Calender>},
         {32, &MakeScreen<C32_RollPaper>},
