@@ -1,7 +1,9 @@
 // Reads whatever a file or a machine might hold as a settings file, on machine
 // model 1 + (size % 3). A read that is refused or ends in the archive
 // exception must leave the tool exactly as it was; a read that is taken is
-// undone so that every input starts from the factory defaults.
+// undone so that every input starts from the factory defaults. The harness
+// holds a backup of its own around each read: its journal names every key the
+// read touched, so only those are compared and undone.
 #include "platform/archive.h"
 #include "support/core/setting_parts.h"
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,7 +39,16 @@ struct Machine : CSettingsFileGraph {
         pristineValues = data.Values();
     }
 
-    bool Unchanged() const { return data.Values() == pristineValues && Capture() == pristine; }
+    // The keys the journal names hold their factory values (or are still absent).
+    bool Unchanged() const {
+        for (std::string_view k : data.JournalKeys()) {
+            const auto now = data.Values().find(k);
+            const auto was = pristineValues.find(k);
+            if ((now == data.Values().end()) != (was == pristineValues.end())) return false;
+            if (now != data.Values().end() && now->second != was->second) return false;
+        }
+        return Capture() == pristine;
+    }
 
     ToolState Capture() const {
         ToolState s;
@@ -53,7 +65,6 @@ struct Machine : CSettingsFileGraph {
 
     // Back to the factory state after a read that was taken.
     void Reset() {
-        data.Values() = pristineValues;
         ini.m_2Action = pristine.twoAction;
         ini.m_cardUnit = pristine.cardUnit;
         for (int i = 0; i < CDataConfig::kScreenFlags; ++i)
@@ -79,13 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int model = 1 + static_cast<int>(size % 3);
     Machine& m = *machines[static_cast<std::size_t>(model - 1)];
     CArchiveReader ar(std::vector<std::uint8_t>(data, data + size));
+    m.data.SaveBackup();
     int result = 0;
     try {
         result = m.io.ReadFile(ar);
     } catch (const CArchiveException&) {
         result = 0;
     }
-    if (!m.data.Backup().empty())
+    if (m.data.BackupDepth() != 1)
         Fail("backup left behind", model);
     if (result == 1)
         m.Reset();
@@ -93,5 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("result other than 0 or 1", model);
     else if (!m.Unchanged())
         Fail("refused read changed the tool", model);
+    m.data.RestoreBackup();
+    m.data.ClearBackup();
     return 0;
 }

@@ -28,7 +28,6 @@ bool IsPattern(std::string_view value, std::size_t length) {
 CDataConfig::CDataConfig() {
     m_values.reserve(kBuckets);
     m_ranges.reserve(kBuckets);
-    m_backup.reserve(kBuckets);
     m_calendar.resize(kCalendarYears);
 }
 
@@ -102,12 +101,15 @@ void CDataConfig::GetIpAddressAt(std::string_view key, int index, std::uint8_t& 
 
 int CDataConfig::Store(std::string_view key, std::string_view value, int create) {
     if (key.size() > kMaxKeyBytes) return -1;
+    const bool journal = !m_levels.empty() && !m_levels.back().isCopy;
     auto it = m_values.find(key);
     if (it != m_values.end()) {
+        if (journal) m_levels.back().Record(key, m_values);
         it->second.assign(value);
         return 0;
     }
     if (create != 1) return -1;
+    if (journal) m_levels.back().Record(key, m_values);
     m_values.emplace(std::string(key), std::string(value));
     return 0;
 }
@@ -140,18 +142,90 @@ int CDataConfig::SetIpAddressAt(std::string_view key, int index, std::uint8_t a,
     return Store(key::IndexedKey(key, index), Ip(a, b, c, d), create);
 }
 
+void CDataConfig::ClearValues() {
+    JournalsToCopies();
+    m_values.clear();
+}
+
+void CDataConfig::BackupLevel::Record(std::string_view key, const StringMap& values) {
+    if (recorded.find(key) != recorded.end()) return;
+    const auto it = values.find(key);
+    const bool existed = it != values.end();
+    recorded.emplace(std::string(key), journal.size());
+    journal.push_back({std::string(key), existed ? it->second : std::string(), existed});
+}
+
+void CDataConfig::BackupLevel::Undo(StringMap& values) {
+    for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+        if (it->existed)
+            values.insert_or_assign(it->key, it->old);
+        else
+            values.erase(it->key);
+    }
+}
+
+void CDataConfig::JournalsToCopies() {
+    // Innermost first: each copy is the next inner state with its journal undone.
+    const StringMap* state = &m_values;
+    for (auto level = m_levels.rbegin(); level != m_levels.rend(); ++level) {
+        if (!level->isCopy) {
+            level->copy = *state;
+            level->Undo(level->copy);
+            level->journal.clear();
+            level->recorded.clear();
+            level->isCopy = true;
+        }
+        state = &level->copy;
+    }
+}
+
+std::vector<std::string_view> CDataConfig::JournalKeys() const {
+    std::vector<std::string_view> keys;
+    if (m_levels.empty()) return keys;
+    keys.reserve(m_levels.back().journal.size());
+    for (const JournalEntry& entry : m_levels.back().journal) keys.push_back(entry.key);
+    return keys;
+}
+
+const StringMap& CDataConfig::Backup() const {
+    static const StringMap kNone;
+    return m_levels.empty() || !m_levels.back().isCopy ? kNone : m_levels.back().copy;
+}
+
 int CDataConfig::SaveBackup() {
-    m_backup = m_values;
+    m_levels.emplace_back();
     return 0;
 }
 
 int CDataConfig::RestoreBackup() {
-    m_values = m_backup;
+    if (m_levels.empty()) {
+        // Without a backup there is nothing to go back to: an empty store.
+        m_values.clear();
+        return 0;
+    }
+    BackupLevel& level = m_levels.back();
+    if (level.isCopy)
+        m_values = level.copy;
+    else
+        level.Undo(m_values); // its records stay: they are the backup's states still
     return 0;
 }
 
 int CDataConfig::ClearBackup() {
-    m_backup.clear();
+    if (m_levels.empty()) return 0;
+    BackupLevel inner = std::move(m_levels.back());
+    m_levels.pop_back();
+    if (m_levels.empty() || m_levels.back().isCopy || inner.isCopy) {
+        // An inner copy means every outer level is a copy already.
+        return 0;
+    }
+    // The inner journal's old states are the outer level's where it has none.
+    BackupLevel& outer = m_levels.back();
+    for (JournalEntry& entry : inner.journal) {
+        if (outer.recorded.find(entry.key) != outer.recorded.end()) continue;
+        outer.recorded.emplace(entry.key, outer.journal.size());
+        outer.journal.push_back(std::move(entry));
+    }
     return 0;
 }
 

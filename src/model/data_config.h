@@ -74,11 +74,19 @@ public:
                        std::uint8_t c, std::uint8_t d, int create);
 
     // Whole-store operations.
-    void ClearValues() { m_values.clear(); }
+    void ClearValues();
     void ClearRanges() { m_ranges.clear(); }
+    // A backup is an undo journal: taking one costs nothing up front, each key
+    // changed while it is held records its old state once, and restoring
+    // replays the journal backwards. Backups nest: clearing the inner one
+    // hands its records to the outer one. Writable whole-map access (and
+    // ClearValues) turns the held journals into full copies first.
     int SaveBackup();
     int RestoreBackup();
     int ClearBackup();
+    std::size_t BackupDepth() const { return m_levels.size(); }
+    // Keys changed since the innermost backup was taken (none once it is a copy).
+    std::vector<std::string_view> JournalKeys() const;
 
     // Input rules (one row per key family). A numeric row is
     // "kind,min,max,step,label" with a kind other than 2, a text row
@@ -166,10 +174,14 @@ public:
 
     // Direct access for the whole-map users (defaults, codec, tests).
     const StringMap& Values() const { return m_values; }
-    StringMap& Values() { return m_values; }
+    StringMap& Values() {
+        JournalsToCopies();
+        return m_values;
+    }
     const StringMap& Ranges() const { return m_ranges; }
     StringMap& Ranges() { return m_ranges; }
-    const StringMap& Backup() const { return m_backup; }
+    // The innermost backup when it is a full copy; else empty.
+    const StringMap& Backup() const;
 
     // The working calendar and the account screens' current day class (0..3).
     CalendarArray m_calendar;
@@ -178,9 +190,24 @@ public:
 private:
     int Store(std::string_view key, std::string_view value, int create);
 
+    struct JournalEntry {
+        std::string key;
+        std::string old;
+        bool existed;
+    };
+    struct BackupLevel {
+        std::vector<JournalEntry> journal;
+        std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> recorded;
+        bool isCopy = false;
+        StringMap copy;
+        void Record(std::string_view key, const StringMap& values);
+        void Undo(StringMap& values);
+    };
+    void JournalsToCopies();
+
     StringMap m_values;
     StringMap m_ranges;
-    StringMap m_backup;
+    std::vector<BackupLevel> m_levels;
     std::array<int, kScreenFlags> m_changed{};
     IStoreCatalogue* m_catalogue = nullptr;
 };

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct FakeCatalogue : IStoreCatalogue {
@@ -183,4 +188,60 @@ TEST(SettingsStore, SwitchesExtendedAccountsBothWays) {
     c.Values().erase("AccountLayOut36");
     c.ApplyAccountExUse(1);
     EXPECT_FALSE(c.HasKey("AccountLayOut36"));
+}
+
+// The backup as an undo journal: every way a store changes is undone, and
+// an inner backup hands its records to the outer one when it is cleared.
+TEST(SettingsStore, BackupJournalUndoesEveryKindOfChange) {
+    struct Case {
+        const char* name;
+        std::function<void(CDataConfig&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"overwrite twice", [](CDataConfig& c) { c.SetInt("A", 5, 0); c.SetInt("A", 6, 0); }},
+        {"create", [](CDataConfig& c) { c.SetInt("New", 3, 1); }},
+        {"create then map erase", [](CDataConfig& c) { c.SetInt("New", 3, 1); c.Values().erase("New"); c.Values().erase("A"); }},
+        {"clear values", [](CDataConfig& c) { c.SetInt("A", 7, 0); c.ClearValues(); c.SetInt("Z", 1, 1); }},
+        {"map write after journal", [](CDataConfig& c) { c.SetInt("B", 8, 0); c.Values()["A"] = "x"; c.SetInt("A", 4, 0); }},
+    };
+    for (const Case& k : cases) {
+        CDataConfig c;
+        c.SetInt("A", 1, 1);
+        c.SetInt("B", 2, 1);
+        const StringMap before = c.Values();
+        c.SaveBackup();
+        k.change(c);
+        c.RestoreBackup();
+        EXPECT_TRUE(c.Values() == before) << k.name;
+        // A second restore after more changes goes back to the same state.
+        c.SetInt("B", 99, 0);
+        c.RestoreBackup();
+        EXPECT_TRUE(c.Values() == before) << k.name;
+        c.ClearBackup();
+        EXPECT_EQ(c.BackupDepth(), 0u) << k.name;
+    }
+}
+
+TEST(SettingsStore, InnerBackupClearedHandsItsOldValuesToTheOuter) {
+    CDataConfig c;
+    c.SetInt("A", 1, 1);
+    c.SetInt("B", 2, 1);
+    const StringMap before = c.Values();
+    c.SaveBackup();
+    c.SetInt("A", 3, 0);
+    c.SaveBackup();
+    c.SetInt("A", 4, 0);
+    c.SetInt("B", 5, 0);
+    c.SetInt("C", 6, 1);
+    c.RestoreBackup(); // inner: back to A=3
+    EXPECT_EQ(c.GetInt("A"), 3);
+    EXPECT_EQ(c.GetInt("B"), 2);
+    c.SetInt("B", 7, 0);
+    c.ClearBackup();
+    const std::vector<std::string_view> journal = c.JournalKeys();
+    std::vector<std::string> keys(journal.begin(), journal.end());
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"A", "B", "C"}));
+    c.RestoreBackup();
+    EXPECT_TRUE(c.Values() == before);
 }

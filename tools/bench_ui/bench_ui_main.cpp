@@ -12,6 +12,7 @@
 #include "ui/shell/quillant_app.h"
 #include "ui/shell/print.h"
 #include "ui/shell/quillant_dlg.h"
+#include "ui/screens/c06_menu.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -141,6 +142,28 @@ double PrintBothListsToPdf(const std::string& path) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
+// The menu screen opened on a full configuration (until its first event
+// runs) and moved with ">" from menu 1 to menu 300; milliseconds.
+struct MenuScreenTimes {
+    double open = 0;
+    double stepAll = 0;
+};
+MenuScreenTimes TimeMenuScreen() {
+    MenuScreenTimes times;
+    const auto t0 = Clock::now();
+    C06_Menu screen;
+    screen.SetScreenNumber(6);
+    QTimer::singleShot(0, &screen, [&] {
+        times.open = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const auto t1 = Clock::now();
+        while (screen.GetCurrentMenu() < C06_Menu::kMenus) screen.OnStepButton(C06_Menu::IDC_NEXT);
+        times.stepAll = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
+        screen.EndDialog(0);
+    });
+    screen.DoModal();
+    return times;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -198,6 +221,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> initAll;
     std::vector<double> printed;
+    std::vector<double> menuOpen;
+    std::vector<double> menuSteps;
     {
         CQuillantApp timed;
         timed.m_ini.m_termType = 1;
@@ -208,6 +233,13 @@ int main(int argc, char** argv) {
         }
         FillFullConfiguration(timed);
         for (int i = 0; i < 3; ++i) printed.push_back(PrintBothListsToPdf((folder / "lists.pdf").string()));
+        SetMessageBox(&box);
+        for (int i = 0; i < 3; ++i) {
+            const MenuScreenTimes t = TimeMenuScreen();
+            menuOpen.push_back(t.open);
+            menuSteps.push_back(t.stepAll);
+        }
+        SetMessageBox(nullptr);
     }
     std::filesystem::current_path(folder.parent_path());
     std::filesystem::remove_all(folder);
@@ -221,5 +253,8 @@ int main(int argc, char** argv) {
     std::printf("printing both lists of a full ＫＸ－Ｐ configuration (25 + 64 pages) to PDF: "
                 "median %.1f ms of %zu runs\n",
                 Median(printed), printed.size());
+    std::printf("menu screen on a full ＫＸ－Ｐ configuration: opened in median %.1f ms, "
+                "menus 1 to 300 stepped through in median %.1f ms (%.2f ms a menu) of %zu runs\n",
+                Median(menuOpen), Median(menuSteps), Median(menuSteps) / 299.0, menuOpen.size());
     return watcher.shownFromStart < 0 ? 1 : 0;
 }

@@ -214,6 +214,9 @@ struct FieldOptions {
     bool lineNumbers = false;        // Ticket: line-number margin
     std::function<int(const CDataConfig&)> otherChars = {}; // Ticket: characters held elsewhere
     int maxBytes = 0;                // Text: byte limit; 0 takes the key's
+    bool zeroAllowed = false;        // Numeric: 0 passes besides the range ("none")
+    // Numeric: a further rule on a value within the range; false fails the field.
+    std::function<bool(int value)> rule = {};
     // ChoiceCombo, NumericCombo: a list `list` cannot name (an element of an
     // array of lists, a character-variable list); used when `list` is null.
     std::function<const SettingList&(const CListItemConfig&)> listOf = {};
@@ -244,6 +247,12 @@ public:
     ~CSettingScreen() override;
 
     void SetScreenNumber(int number) { m_screenNumber = number; }
+
+    // Screens over one record of many (the menu screen: "%03d" of the menu
+    // shown) append this to every field's key when a step runs; range rows
+    // and hints stay those of the key itself.
+    void SetKeySuffix(std::string suffix) { m_keySuffix = std::move(suffix); }
+    const std::string& GetKeySuffix() const { return m_keySuffix; }
     int GetScreenNumber() const { return m_screenNumber; }
 
     // The pattern's steps; public so the main window and tests can drive them.
@@ -256,10 +265,10 @@ public:
 
     // A field of the screen with its store steps (any of them may be empty).
     struct Field {
-        std::function<void()> load;          // store -> control
-        std::function<bool()> changed;       // control differs from the store
-        std::function<void()> save;          // control -> store
-        std::function<QWidget*()> check;     // nullptr: valid; else the control to focus
+        std::function<void()> load = {};      // store -> control
+        std::function<bool()> changed = {};   // control differs from the store
+        std::function<void()> save = {};      // control -> store
+        std::function<QWidget*()> check = {}; // nullptr: valid; else the control to focus
     };
 
     // ---- Looking at the fields (screen and pages alike) ----
@@ -320,6 +329,9 @@ protected:
     // The screen's own checks after the field checks, each with its own
     // message and focus; false stops registering.
     virtual bool CheckOwnRules() { return true; }
+    // Check, store and mark the screen changed; false when a check failed
+    // (its field is focused).
+    bool RegisterIfValid();
     // Shows "入力項目に誤りがあります。" and focuses `control`.
     void ReportInputError(QWidget* control);
     // Focuses `control` on the screen or on one of its pages (showing that page).
@@ -342,7 +354,6 @@ private:
         CDialogBase* page;          // nullptr: the screen
         std::function<int()> value; // for Value(id)
     };
-    bool RegisterIfValid();
     void Declare(CDialogBase* page, int id, FieldKind kind, std::string key, FieldOptions options);
     CDialogBase& Owner(CDialogBase* page) { return page ? *page : *this; }
     void Remember(int index, CEditTicketCtrl* edit = nullptr);
@@ -352,6 +363,7 @@ private:
 
     int m_screenNumber = 0;
     int m_tabId = IDC_TAB;
+    std::string m_keySuffix;
     std::vector<Field> m_fields;
     std::vector<Declared> m_declared;
     std::vector<int> m_ticketIds;     // Kind::Custom rows made as ticket editors

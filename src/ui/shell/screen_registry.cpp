@@ -2,6 +2,8 @@
 
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
+#include "ui/screens/c06_menu.h"
+#include "ui/screens/c08_menu_copy.h"
 #include "ui/screens/c19_name.h"
 #include "ui/screens/c23_00_special_char.h"
 #include "ui/screens/c24_week_calender.h"
@@ -28,6 +30,8 @@ CScreenRegistry::CScreenRegistry() {
     // One row per setting screen that exists.
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
+        {6, &MakeScreen<C06_Menu>},
+        {8, &MakeScreen<C08_MenuCopy>},
         {19, &MakeScreen<C19_Name>},
         {23, &MakeScreen<C23_00SpecialChar>},
         {24, &MakeScreen<C24_Week_Calender>},

@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "ui/controls/address_ctrl.h"
 #include "ui/controls/tab_ctrl_ctrl.h"
+#include "ui/framework/dialog_base.h"
 #include "ui/framework/message_wnd.h"
 #include "ui/framework/user_messages.h"
 #include "ui/framework/window_text.h"
@@ -23,7 +24,11 @@
 
 namespace {
 
-CTabCtrlCtrl* TabOf(const CSettingScreen& screen) { return screen.GetTabCtrl(); }
+CTabCtrlCtrl* TabOf(const CDialogBase& screen) {
+    // A setting screen knows its tab control, whatever its id.
+    if (const auto* setting = dynamic_cast<const CSettingScreen*>(&screen)) return setting->GetTabCtrl();
+    return dynamic_cast<CTabCtrlCtrl*>(screen.GetDlgItem(IDC_TAB));
+}
 
 QLineEdit* LineEditOf(QWidget* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit;
@@ -43,6 +48,11 @@ void ScreenFixture::UseModel(int model, int twoAction, int cardUnit) {
 bool ScreenFixture::Run(CSettingScreen& screen, int number, const std::function<void()>& script) {
     screen.SetScreenNumber(number);
     m_screen = &screen;
+    return Run(static_cast<CDialogBase&>(screen), number, script);
+}
+
+bool ScreenFixture::Run(CDialogBase& screen, int number, const std::function<void()>& script) {
+    m_dialog = &screen;
     m_number = number;
     bool closedByScript = true;
     DriveModal(screen, [&] {
@@ -51,7 +61,14 @@ bool ScreenFixture::Run(CSettingScreen& screen, int number, const std::function<
         if (!closedByScript) screen.EndDialog(0);
     });
     m_screen = nullptr;
+    m_dialog = nullptr;
+    m_page = -1;
     return closedByScript;
+}
+
+CDialogBase& ScreenFixture::Dialog() const {
+    if (!m_dialog) throw std::logic_error("no screen is open");
+    return *m_dialog;
 }
 
 CSettingScreen& ScreenFixture::Screen() const {
@@ -60,7 +77,10 @@ CSettingScreen& ScreenFixture::Screen() const {
 }
 
 QWidget* ScreenFixture::Control(int id) const {
-    QWidget* control = Screen().Control(id);
+    QWidget* control = nullptr;
+    if (CTabCtrlCtrl* tab = TabOf(Dialog()); tab && m_page >= 0 && m_page < tab->GetPageCount())
+        control = tab->GetPage(m_page)->GetDlgItem(id);
+    if (!control) control = m_screen ? m_screen->Control(id) : Dialog().GetDlgItem(id);
     EXPECT_NE(control, nullptr) << "no control " << id;
     return control;
 }
@@ -68,7 +88,7 @@ QWidget* ScreenFixture::Control(int id) const {
 void ScreenFixture::Focus(int id) {
     QWidget* control = Control(id);
     if (!control) return;
-    if (CTabCtrlCtrl* tab = TabOf(Screen())) {
+    if (CTabCtrlCtrl* tab = TabOf(Dialog())) {
         for (int i = 0; i < tab->GetPageCount(); ++i)
             if (tab->GetPage(i)->isAncestorOf(control) && tab->GetCurSel() != i) tab->SetCurSel(i);
     }
@@ -148,20 +168,21 @@ bool ScreenFixture::Usable(int id) const {
 }
 
 int ScreenFixture::Focused() const {
-    for (QWidget* w = QApplication::focusWidget(); w && w != m_screen; w = w->parentWidget()) {
+    for (QWidget* w = QApplication::focusWidget(); w && w != m_dialog; w = w->parentWidget()) {
         const int id = GetDlgCtrlID(w);
-        if (id > 0 && Screen().Control(id) == w) return id;
+        // A control of the screen or of one of its pages (ids may repeat there).
+        if (id > 0 && dynamic_cast<CDialogBase*>(w->parentWidget())) return id;
     }
     return -1;
 }
 
 int ScreenFixture::CurrentPage() const {
-    CTabCtrlCtrl* tab = TabOf(Screen());
+    CTabCtrlCtrl* tab = TabOf(Dialog());
     return tab ? tab->GetCurSel() : -1;
 }
 
 void ScreenFixture::SelectPage(int index) {
-    CTabCtrlCtrl* tab = TabOf(Screen());
+    CTabCtrlCtrl* tab = TabOf(Dialog());
     ASSERT_NE(tab, nullptr) << "the screen has no tabs";
     QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(index).center());
 }
@@ -172,7 +193,7 @@ void ScreenFixture::Snapshot(const std::string& name) {
     const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString path = dir + "/" + QString::fromStdString(name) + ".png";
-    ASSERT_TRUE(Screen().grab().save(path, "PNG")) << path.toStdString();
+    ASSERT_TRUE(Dialog().grab().save(path, "PNG")) << path.toStdString();
     std::printf("screenshot: %s\n", path.toStdString().c_str());
 }
 

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+class CDialogBase;
 class CSettingScreen;
 class QWidget;
 
@@ -54,12 +55,17 @@ protected:
     }
     // The same for a screen made by the caller (a registry entry, a test screen).
     bool Run(CSettingScreen& screen, int number, const std::function<void()>& script);
+    // A screen outside the pattern (the copy screens): the same helpers on its controls.
+    bool Run(CDialogBase& screen, int number, const std::function<void()>& script);
 
     // ---- While a screen is open ----
     CSettingScreen& Screen() const;
     // The control `id` on the screen or on one of its pages (fails when missing).
     QWidget* Control(int id) const;
     template <class T> T* Control(int id) const { return dynamic_cast<T*>(Control(id)); }
+    // Where pages repeat ids: the helpers look on page `index` first (-1:
+    // the screen, then the pages in order).
+    void OnPage(int index) { m_page = index; }
     // Focuses the control (showing its page first).
     void Focus(int id);
     // Clears a numeric or text field and types `text` (UTF-8) as the user
@@ -97,6 +103,10 @@ protected:
     std::vector<std::string> Messages() const { return boxes.TextsUtf8(); }
 
 private:
+    CDialogBase& Dialog() const;
+
     CSettingScreen* m_screen = nullptr;
+    CDialogBase* m_dialog = nullptr; // the open screen, pattern or not
     int m_number = 0;
+    int m_page = -1;
 };
