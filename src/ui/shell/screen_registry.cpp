@@ -4,6 +4,7 @@
 #include "ui/screens/c01_term_shop.h"
 #include "ui/screens/c06_menu.h"
 #include "ui/screens/c08_menu_copy.h"
+#include "ui/screens/c15_receipt.h"
 #include "ui/screens/c17_multi_ticket.h"
 #include "ui/screens/c19_name.h"
 #include "ui/screens/c23_00_special_char.h"
@@ -33,6 +34,7 @@ CScreenRegistry::CScreenRegistry() {
         {1, &MakeScreen<C01_Term_Shop>},
         {6, &MakeScreen<C06_Menu>},
         {8, &MakeScreen<C08_MenuCopy>},
+        {15, &MakeScreen<C15_Receipt>},
         {17, &MakeScreen<C17_MultiTicket>},
         {19, &MakeScreen<C19_Name>},
         {23, &MakeScreen<C23_00SpecialChar>},
