@@ -5,6 +5,7 @@
 #include "ui/screens/c06_menu.h"
 #include "ui/screens/c08_menu_copy.h"
 #include "ui/screens/c15_receipt.h"
+#include "ui/screens/c16_coupon_ticket.h"
 #include "ui/screens/c17_multi_ticket.h"
 #include "ui/screens/c19_name.h"
 #include "ui/screens/c23_00_special_char.h"
@@ -35,6 +36,7 @@ CScreenRegistry::CScreenRegistry() {
         {6, &MakeScreen<C06_Menu>},
         {8, &MakeScreen<C08_MenuCopy>},
         {15, &MakeScreen<C15_Receipt>},
+        {16, &MakeScreen<C16_CouponTicket>},
         {17, &MakeScreen<C17_MultiTicket>},
         {19, &MakeScreen<C19_Name>},
         {23, &MakeScreen<C23_00SpecialChar>},
