@@ -24,8 +24,10 @@ using B = CCouponTicketBaseSetting;
 constexpr int kNumber = 16;
 
 class CouponTicketScreen : public ScreenFixture {
-protected:
-    bool Open(const std::function<void(S&)>& script) { return ScreenFixture::Open<S>(kNumber, script); }
+  protected:
+    bool Open(const std::function<void(S&)>& script) {
+        return ScreenFixture::Open<S>(kNumber, script);
+    }
     std::vector<TYPE_MENU_CHAR> Record() {
         std::vector<TYPE_MENU_CHAR> cells;
         Data().GetCharRecord(key::CouponChar, cells);
@@ -52,7 +54,8 @@ TEST_F(CouponTicketScreen, ShowsOnePictureRowAndACoverOfFiftyTwoLines) {
         EXPECT_EQ(Text(B::VerticalHintId(1)), "mm（0～200）");
         for (int id : {10173, 10175, 10177, 10179, 10181, 10302, 10202, 10204, 10102, 10104})
             EXPECT_FALSE(Usable(id)) << id;
-        for (int id : {B::IDC_TYPE, B::IDC_TYPE + 1, B::IDC_TYPE + 2, B::PictureId(1), B::HorizontalId(1)})
+        for (int id :
+             {B::IDC_TYPE, B::IDC_TYPE + 1, B::IDC_TYPE + 2, B::PictureId(1), B::HorizontalId(1)})
             EXPECT_TRUE(Usable(id)) << id;
         const CTicketEditorModel& model = s.CoverPage().Editor()->Model();
         EXPECT_EQ(model.GetTicketLineCount(), 52);
@@ -81,7 +84,8 @@ TEST_F(CouponTicketScreen, IssueTypesAndPicturesFollowTheModel) {
             EXPECT_EQ(Selected(B::IDC_TYPE), 0); // kept though it cannot be chosen
             for (int id : {B::PictureId(1), B::VerticalId(1), B::HorizontalId(1), 10171, 10172})
                 EXPECT_FALSE(Usable(id)) << id;
-            if (c.model == 3) Snapshot("screen16_coupon_ticket_base_kx_r");
+            if (c.model == 3)
+                Snapshot("screen16_coupon_ticket_base_kx_r");
             SelectPage(1);
             s.CoverPage().Editor()->InsertText("Ａ"_sj);
             Register();

@@ -20,9 +20,11 @@ using S = C17_MultiTicket;
 constexpr int kNumber = 17;
 
 class MultiTicketScreen : public ScreenFixture {
-protected:
+  protected:
     MultiTicketScreen() { UseModel(1); }
-    bool Open(const std::function<void(S&)>& script) { return ScreenFixture::Open<S>(kNumber, script); }
+    bool Open(const std::function<void(S&)>& script) {
+        return ScreenFixture::Open<S>(kNumber, script);
+    }
     std::vector<TYPE_MENU_CHAR> Stored(const char* key) {
         std::vector<TYPE_MENU_CHAR> cells;
         Data().GetCharRecord(key, cells);
@@ -68,7 +70,8 @@ TEST_F(MultiTicketScreen, RegisteringAChangeNeverReportsAnInputError) {
     });
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(Registered());
-    EXPECT_EQ(cp932::ToUtf8Lossy(CDataConfig::CharArrayToText(Stored(key::MultiLowChar))).rfind("またおこしください", 0),
+    EXPECT_EQ(cp932::ToUtf8Lossy(CDataConfig::CharArrayToText(Stored(key::MultiLowChar)))
+                  .rfind("またおこしください", 0),
               0u);
     EXPECT_TRUE(CDataConfig::IsMenuCharArrayEqual(Stored(key::MultiUpChar), upper));
 }
@@ -101,7 +104,8 @@ TEST_F(MultiTicketScreen, BackAfterAChangeAsksAndNoKeepsTheStore) {
         s.LowerPage().Editor()->InsertText("Ａ"_sj);
         Back();
     }));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"設定データが変更されています、設定データを登録しますか？"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"設定データが変更されています、設定データを登録しますか？"});
     EXPECT_TRUE(CDataConfig::IsMenuCharArrayEqual(Stored(key::MultiLowChar), lower));
     EXPECT_FALSE(Registered());
 }

@@ -23,8 +23,10 @@ using S = C19_Name;
 constexpr int kNumber = 19;
 
 class NameScreen : public ScreenFixture {
-protected:
-    bool Open(const std::function<void(S&)>& script) { return ScreenFixture::Open<S>(kNumber, script); }
+  protected:
+    bool Open(const std::function<void(S&)>& script) {
+        return ScreenFixture::Open<S>(kNumber, script);
+    }
     CEditTicketCtrl* Ticket(int id) { return Control<CEditTicketCtrl>(id); }
     // The stored name of an indexed record as text (UTF-8).
     std::string StoredName(const char* key, int index) {
@@ -36,8 +38,10 @@ protected:
         return cp932::ToUtf8Lossy(CDataConfig::CharArrayToText(cells));
     }
     std::string Trimmed(std::string text) {
-        while (text.size() >= 3 && text.compare(text.size() - 3, 3, "　") == 0) text.resize(text.size() - 3);
-        while (!text.empty() && text.back() == ' ') text.pop_back();
+        while (text.size() >= 3 && text.compare(text.size() - 3, 3, "　") == 0)
+            text.resize(text.size() - 3);
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
         return text;
     }
 };
@@ -75,7 +79,8 @@ TEST_F(NameScreen, WithoutCardPaymentOrTwoActionsTheirNamesAreShownDisabledAndKe
     const std::string action1 = StoredName(key::NameAction, 2);
     Open([&](S&) {
         EXPECT_TRUE(Usable(10102));
-        for (int id : {10103, 10104, 10105, 10114, 10115, 10116, 10106, 10107, 10108, 10109, 10112, 10117, 10120})
+        for (int id : {10103, 10104, 10105, 10114, 10115, 10116, 10106, 10107, 10108, 10109, 10112,
+                       10117, 10120})
             EXPECT_FALSE(Usable(id)) << id;
         std::vector<TYPE_MENU_CHAR> shown;
         Ticket(10103)->GetTicketData(shown);
@@ -112,17 +117,21 @@ TEST_F(NameScreen, ThePickerOffersOnlySixteenDotCharactersAndInsertsIntoTheRemem
         Focus(10107);
         QApplication::processEvents();
         int pickers = 0;
-        DriveModalWindows([&] { QTest::mouseClick(s.GetDlgItem(S::IDC_SPECIAL_CHAR), Qt::LeftButton); },
-                          [&](QWidget* window) {
-                              auto* picker = dynamic_cast<C23_00SpecialChar*>(window);
-                              ASSERT_NE(picker, nullptr);
-                              ++pickers;
-                              for (int n = 0; n < C23_00SpecialChar::kCharCount; ++n) {
-                                  EXPECT_TRUE(picker->GetDlgItem(C23_00SpecialChar::kFirst16Id + n)->isEnabled());
-                                  EXPECT_FALSE(picker->GetDlgItem(C23_00SpecialChar::kFirst24Id + n)->isEnabled());
-                              }
-                              dynamic_cast<QAbstractButton*>(picker->GetDlgItem(C23_00SpecialChar::kFirst16Id + 2))->click();
-                          });
+        DriveModalWindows(
+            [&] { QTest::mouseClick(s.GetDlgItem(S::IDC_SPECIAL_CHAR), Qt::LeftButton); },
+            [&](QWidget* window) {
+                auto* picker = dynamic_cast<C23_00SpecialChar*>(window);
+                ASSERT_NE(picker, nullptr);
+                ++pickers;
+                for (int n = 0; n < C23_00SpecialChar::kCharCount; ++n) {
+                    EXPECT_TRUE(picker->GetDlgItem(C23_00SpecialChar::kFirst16Id + n)->isEnabled());
+                    EXPECT_FALSE(
+                        picker->GetDlgItem(C23_00SpecialChar::kFirst24Id + n)->isEnabled());
+                }
+                dynamic_cast<QAbstractButton*>(
+                    picker->GetDlgItem(C23_00SpecialChar::kFirst16Id + 2))
+                    ->click();
+            });
         EXPECT_EQ(pickers, 1);
         std::vector<TYPE_MENU_CHAR> cells;
         Ticket(10107)->GetTicketData(cells);
@@ -157,7 +166,8 @@ TEST_F(NameScreen, AGroupNameTakesTenFullWidthCharacters) {
         EXPECT_EQ(Text(S::IDC_GROUP_FIRST + 1), "ａｂｃｄｅｆｇｈｉｊ");
         Register();
     });
-    EXPECT_EQ(cp932::ToUtf8Lossy(Data().GetStringAt(key::NameMenuGroup, 2)), "ａｂｃｄｅｆｇｈｉｊ");
+    EXPECT_EQ(cp932::ToUtf8Lossy(Data().GetStringAt(key::NameMenuGroup, 2)),
+              "ａｂｃｄｅｆｇｈｉｊ");
 }
 
 TEST_F(NameScreen, BackWithoutChangesAsksNothing) {

@@ -25,8 +25,10 @@ using B = CReceiptBaseSetting;
 constexpr int kNumber = 15;
 
 class ReceiptScreen : public ScreenFixture {
-protected:
-    bool Open(const std::function<void(S&)>& script) { return ScreenFixture::Open<S>(kNumber, script); }
+  protected:
+    bool Open(const std::function<void(S&)>& script) {
+        return ScreenFixture::Open<S>(kNumber, script);
+    }
     std::vector<TYPE_MENU_CHAR> Record(const char* key) {
         std::vector<TYPE_MENU_CHAR> cells;
         Data().GetCharRecord(key, cells);
@@ -87,13 +89,14 @@ TEST_F(ReceiptScreen, OtherModelsShowThePicturesDisabledAndKeepThem) {
         Data().SetIntAt(key::ReceiptBitMapYTimes, 1, 999, 0); // outside the range: not checked
         Data().SetIntAt(key::ReceiptBitMap, 1, 2, 0);
         EXPECT_TRUE(Open([&](S&) {
-            for (int id : {B::PictureId(1), B::PictureId(2), B::VerticalId(1), B::HorizontalId(2), 10171, 10172,
-                           B::VerticalHintId(1)})
+            for (int id : {B::PictureId(1), B::PictureId(2), B::VerticalId(1), B::HorizontalId(2),
+                           10171, 10172, B::VerticalHintId(1)})
                 EXPECT_FALSE(Usable(id)) << id;
             EXPECT_TRUE(Usable(B::IDC_ISSUE + 3));
             EXPECT_TRUE(Usable(B::IDC_ACTIVE_TIME));
             EXPECT_EQ(Selected(B::PictureId(1)), 2);
-            if (model == 2) Snapshot("screen15_receipt_base_kx_q");
+            if (model == 2)
+                Snapshot("screen15_receipt_base_kx_q");
             Click(B::IDC_ISSUE + 1);
             Register();
         })) << model;
@@ -185,7 +188,8 @@ TEST_F(ReceiptScreen, AMessageSurvivesASavedAndReopenedSettingsFile) {
     std::vector<TYPE_SETTING_MENU> parts{{0, 0}};
     for (int i = 0; i < CListItemConfig::kTreeLines; ++i) {
         const int part = Lists().m_settingMenuTree[static_cast<std::size_t>(i)].partId;
-        if (part > 0 && part < 1000 && part != 49) parts.push_back({static_cast<std::uint8_t>(i), part});
+        if (part > 0 && part < 1000 && part != 49)
+            parts.push_back({static_cast<std::uint8_t>(i), part});
     }
     auto saveAndRead = [&] {
         ASSERT_EQ(app->m_fileIO.SaveFile(path, parts, {}, {}), 0);
@@ -199,8 +203,9 @@ TEST_F(ReceiptScreen, AMessageSurvivesASavedAndReopenedSettingsFile) {
     saveAndRead();
     const std::vector<std::string> read = RecordBytes(key::ReceiptUpChar);
     EXPECT_EQ(read[0], registered[0]); // CharType
-    for (std::size_t f = 2; f <= 5; ++f) EXPECT_EQ(read[f], registered[f]) << f; // Font .. Reverse
-    EXPECT_EQ(read[9], registered[9]);                                           // ReturnPitch
+    for (std::size_t f = 2; f <= 5; ++f)
+        EXPECT_EQ(read[f], registered[f]) << f; // Font .. Reverse
+    EXPECT_EQ(read[9], registered[9]);          // ReturnPitch
 
     Open([&](S& s) {
         std::vector<TYPE_MENU_CHAR> shown;
@@ -209,7 +214,9 @@ TEST_F(ReceiptScreen, AMessageSurvivesASavedAndReopenedSettingsFile) {
         EXPECT_EQ(CDataConfig::CharArrayToText(shown), CDataConfig::CharArrayToText(typed));
         for (std::size_t i = 0; i < typed.size(); ++i) {
             EXPECT_EQ(shown[i].CharType, typed[i].CharType) << i;
-            EXPECT_EQ(CCommon::HexToInt(shown[i].Char) == 0xF021, CCommon::HexToInt(typed[i].Char) == 0xF021) << i;
+            EXPECT_EQ(CCommon::HexToInt(shown[i].Char) == 0xF021,
+                      CCommon::HexToInt(typed[i].Char) == 0xF021)
+                << i;
         }
         SelectPage(1);
         Snapshot("screen15_receipt_upper_reopened");

@@ -16,8 +16,10 @@ constexpr int kStandard = 0, kTack = 1, kThin = 2;
 constexpr int kNoMark = 0, kFront = 1, kBack = 2;
 
 class RollPaperScreen : public ScreenFixture {
-protected:
-    bool Open(const std::function<void(S&)>& script) { return ScreenFixture::Open<S>(kNumber, script); }
+  protected:
+    bool Open(const std::function<void(S&)>& script) {
+        return ScreenFixture::Open<S>(kNumber, script);
+    }
     void SetAt(const char* key, int roll, int value) { Data().SetIntAt(key, roll, value, 0); }
 };
 
@@ -37,8 +39,10 @@ TEST_F(RollPaperScreen, LoadsBothRollsWithTheirHints) {
         EXPECT_TRUE(Ticked(S::CatchId(2)));
         EXPECT_FALSE(Ticked(S::CatchId(1)));
         for (int id : {10103, 10104})
-            EXPECT_EQ(Text(id), "mm（" + std::to_string(Data().GetRangeMin(key::RollYTimesPerforations)) + "～" +
-                                    std::to_string(Data().GetRangeMax(key::RollYTimesPerforations)) + "）");
+            EXPECT_EQ(Text(id),
+                      "mm（" + std::to_string(Data().GetRangeMin(key::RollYTimesPerforations)) +
+                          "～" + std::to_string(Data().GetRangeMax(key::RollYTimesPerforations)) +
+                          "）");
         EXPECT_EQ(Text(10103), "mm（0～57）");
         EXPECT_EQ(Text(10101), Text(10102));
         // On ＫＸ－Ｐ only 薄紙 is missing.
@@ -63,8 +67,9 @@ TEST_F(RollPaperScreen, OnKxRThinPaperIsStoredUnderThePaperTypeAndRollTypeBecome
         EXPECT_FALSE(Usable(S::PaperId(1) + kTack));
         EXPECT_TRUE(Usable(S::PaperId(1) + kThin));
         // Roll A's pre-print block and all of roll B cannot be used.
-        for (int id : {S::MarkId(1), S::StartId(1), S::CatchId(1), 10107, 10113, S::PaperId(2), S::PaperId(2) + 2,
-                       S::PerforationId(2), 10104, S::MarkId(2), S::StartId(2), S::CatchId(2), 10106})
+        for (int id : {S::MarkId(1), S::StartId(1), S::CatchId(1), 10107, 10113, S::PaperId(2),
+                       S::PaperId(2) + 2, S::PerforationId(2), 10104, S::MarkId(2), S::StartId(2),
+                       S::CatchId(2), 10106})
             EXPECT_FALSE(Usable(id)) << id;
         Snapshot("screen32_roll_paper_kx_r");
         Type(S::PerforationId(1), "20");

@@ -20,14 +20,16 @@ using S = C24_Week_Calender;
 constexpr int kNumber = 24;
 
 class WeekCalenderScreen : public ScreenFixture {
-protected:
+  protected:
     WeekCalenderScreen() {
         UseModel(1);
         SetClock(&clock);
     }
     ~WeekCalenderScreen() override { SetClock(nullptr); }
 
-    bool Open(const std::function<void(S&)>& script) { return ScreenFixture::Open<S>(kNumber, script); }
+    bool Open(const std::function<void(S&)>& script) {
+        return ScreenFixture::Open<S>(kNumber, script);
+    }
 
     static CCalenderCtrl* Grid(S& s) { return s.CalendarPage().GetCalendarCtrl(); }
     // Clicks the cell of `day` in the month shown.
@@ -43,7 +45,9 @@ protected:
                 }
         ADD_FAILURE() << "day " << day << " not shown";
     }
-    std::string Month(int year, int month) { return Data().GetString(key::CalendarKey(year, month)); }
+    std::string Month(int year, int month) {
+        return Data().GetString(key::CalendarKey(year, month));
+    }
     void SetMonth(int year, int month, const std::string& days) {
         Data().SetString(key::CalendarKey(year, month), days, 0);
     }
@@ -54,12 +58,14 @@ protected:
 TEST_F(WeekCalenderScreen, LoadsClassesOptionTimeAndTheMonthOfTheClock) {
     const char* keys[] = {key::WeekMon, key::WeekTue, key::WeekWed, key::WeekThu, key::WeekFri,
                           key::WeekSat, key::WeekSun, key::WeekHol, key::WeekSpe};
-    for (int d = 0; d < CWeek::kDays; ++d) Data().SetInt(keys[d], d % 4, 0);
+    for (int d = 0; d < CWeek::kDays; ++d)
+        Data().SetInt(keys[d], d % 4, 0);
     Data().SetInt(key::WeekChange, 1, 0);
     Data().SetString(key::Week_ChangeTime, "0930", 0);
     Open([&](S& s) {
         EXPECT_EQ(s.windowTitle().toStdString(), "曜日／カレンダー");
-        EXPECT_EQ(Text(S::IDC_NOTE), "休祭日の初期値は「国民の祝日に関する法律（施行日：令和元年五月一日）」による");
+        EXPECT_EQ(Text(S::IDC_NOTE),
+                  "休祭日の初期値は「国民の祝日に関する法律（施行日：令和元年五月一日）」による");
         EXPECT_EQ(s.GetTabCtrl(), s.GetDlgItem(S::IDC_TAB_WEEK));
         EXPECT_EQ(s.GetTabCtrl()->count(), 2);
         EXPECT_EQ(s.GetTabCtrl()->tabText(0).toStdString(), " 　　曜日　　 ");
@@ -172,7 +178,8 @@ TEST_F(WeekCalenderScreen, OnlyACalendarChangeAsksAndNoLeavesTheStore) {
         ClickDay(s, 13);
         Back();
     }));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"設定データが変更されています、設定データを登録しますか？"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"設定データが変更されています、設定データを登録しますか？"});
     EXPECT_EQ(Month(2026, 5), may);
     EXPECT_FALSE(Registered());
 }

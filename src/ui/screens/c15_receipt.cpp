@@ -4,12 +4,11 @@
 
 namespace {
 
-constexpr DlgItem kItems[] = {
-    {IDC_TAB, Kind::TabCtrl, "", 7, 7, 594, 358},
-    {IDC_REGISTER, Kind::ButtonCtrl, "登録", 491, 372, 50, 16},
-    {IDC_BACK, Kind::ButtonCtrl, "戻る", 551, 372, 50, 16},
-};
-constexpr DlgTemplate kTemplate{.number = C15_Receipt::IDD, .caption = "領収書", .cx = 608, .cy = 396, .items = kItems};
+constexpr DlgTemplate kTemplate{.number = C15_Receipt::IDD,
+                                .caption = "領収書",
+                                .cx = kMessageScreenCx,
+                                .cy = kMessageScreenCy,
+                                .items = kMessageScreenItems};
 
 using B = CReceiptBaseSetting;
 
@@ -21,15 +20,26 @@ C15_Receipt::C15_Receipt(QWidget* parent) : CMessageTicketScreen(kTemplate, pare
     AddPage("メッセージ（下段）", m_lower);
     // The changed test runs in this order; the checks follow it too.
     AddField(m_base, {B::IDC_ISSUE, FieldKind::Radio, key::ReceiptIssue});
-    AddField(m_base, {B::IDC_ACTIVE_TIME, FieldKind::Numeric, key::ReceiptActiveTime, {.hintId = B::IDC_ACTIVE_HINT}});
+    AddField(m_base, {B::IDC_ACTIVE_TIME,
+                      FieldKind::Numeric,
+                      key::ReceiptActiveTime,
+                      {.hintId = B::IDC_ACTIVE_HINT}});
     AddMessageField(m_upper, key::ReceiptUpChar, kMessageLines);
     AddMessageField(m_lower, key::ReceiptLowChar, kMessageLines);
     for (int r = 1; r <= 2; ++r) {
-        AddField(m_base, {B::PictureId(r), FieldKind::ChoiceCombo, key::ReceiptBitMap,
-                          {.index = r, .list = &CListItemConfig::BitMapItems, .store = ChoiceStore::Position}});
-        AddField(m_base, {B::VerticalId(r), FieldKind::Numeric, key::ReceiptBitMapYTimes,
+        AddField(
+            m_base,
+            {B::PictureId(r),
+             FieldKind::ChoiceCombo,
+             key::ReceiptBitMap,
+             {.index = r, .list = &CListItemConfig::BitMapItems, .store = ChoiceStore::Position}});
+        AddField(m_base, {B::VerticalId(r),
+                          FieldKind::Numeric,
+                          key::ReceiptBitMapYTimes,
                           {.index = r, .hintId = B::VerticalHintId(r)}});
-        AddField(m_base, {B::HorizontalId(r), FieldKind::Numeric, key::ReceiptBitMapXTimes,
+        AddField(m_base, {B::HorizontalId(r),
+                          FieldKind::Numeric,
+                          key::ReceiptBitMapXTimes,
                           {.index = r, .hintId = B::HorizontalHintId(r)}});
     }
 }

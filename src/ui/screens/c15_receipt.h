@@ -6,7 +6,7 @@
 #include "ui/screens/receipt_base_setting.h"
 
 class C15_Receipt : public CMessageTicketScreen {
-public:
+  public:
     static constexpr int IDD = 223;
     static constexpr int kMessageLines = 5;
 
@@ -16,10 +16,10 @@ public:
     CMenuTicketLayout& UpperPage() { return m_upper; }
     CMenuTicketLayout& LowerPage() { return m_lower; }
 
-protected:
+  protected:
     bool OnInitDialog() override;
 
-private:
+  private:
     CReceiptBaseSetting m_base;
     CMenuTicketLayout m_upper;
     CMenuTicketLayout m_lower;

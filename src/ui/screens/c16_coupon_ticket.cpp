@@ -4,13 +4,11 @@
 
 namespace {
 
-constexpr DlgItem kItems[] = {
-    {IDC_TAB, Kind::TabCtrl, "", 7, 7, 594, 358},
-    {IDC_REGISTER, Kind::ButtonCtrl, "登録", 491, 372, 50, 16},
-    {IDC_BACK, Kind::ButtonCtrl, "戻る", 551, 372, 50, 16},
-};
-constexpr DlgTemplate kTemplate{
-    .number = C16_CouponTicket::IDD, .caption = "回数券", .cx = 608, .cy = 396, .items = kItems};
+constexpr DlgTemplate kTemplate{.number = C16_CouponTicket::IDD,
+                                .caption = "回数券",
+                                .cx = kMessageScreenCx,
+                                .cy = kMessageScreenCy,
+                                .items = kMessageScreenItems};
 
 using B = CCouponTicketBaseSetting;
 
@@ -23,11 +21,19 @@ C16_CouponTicket::C16_CouponTicket(QWidget* parent) : CMessageTicketScreen(kTemp
     AddField(m_base, {B::IDC_TYPE, FieldKind::Radio, key::CouponTicketType});
     AddField(m_base, {B::IDC_COVER, FieldKind::Radio, key::CouponCoverPrint});
     for (int r = 1; r <= 2; ++r) {
-        AddField(m_base, {B::PictureId(r), FieldKind::ChoiceCombo, key::CouponBitMap,
-                          {.index = r, .list = &CListItemConfig::BitMapItems, .store = ChoiceStore::Position}});
-        AddField(m_base, {B::VerticalId(r), FieldKind::Numeric, key::CouponBitMapYTimes,
+        AddField(
+            m_base,
+            {B::PictureId(r),
+             FieldKind::ChoiceCombo,
+             key::CouponBitMap,
+             {.index = r, .list = &CListItemConfig::BitMapItems, .store = ChoiceStore::Position}});
+        AddField(m_base, {B::VerticalId(r),
+                          FieldKind::Numeric,
+                          key::CouponBitMapYTimes,
                           {.index = r, .hintId = B::VerticalHintId(r)}});
-        AddField(m_base, {B::HorizontalId(r), FieldKind::Numeric, key::CouponBitMapXTimes,
+        AddField(m_base, {B::HorizontalId(r),
+                          FieldKind::Numeric,
+                          key::CouponBitMapXTimes,
                           {.index = r, .hintId = B::HorizontalHintId(r)}});
     }
     AddMessageField(m_cover, key::CouponChar, kMessageLines);

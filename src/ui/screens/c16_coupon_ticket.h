@@ -6,7 +6,7 @@
 #include "ui/screens/message_ticket_screen.h"
 
 class C16_CouponTicket : public CMessageTicketScreen {
-public:
+  public:
     static constexpr int IDD = 225;
     // The cover message may fill the whole editor.
     static constexpr int kMessageLines = 52;
@@ -16,10 +16,10 @@ public:
     CCouponTicketBaseSetting& BasePage() { return m_base; }
     CMenuTicketLayout& CoverPage() { return m_cover; }
 
-protected:
+  protected:
     bool OnInitDialog() override;
 
-private:
+  private:
     CCouponTicketBaseSetting m_base;
     CMenuTicketLayout m_cover;
 };

@@ -4,13 +4,11 @@
 
 namespace {
 
-constexpr DlgItem kItems[] = {
-    {IDC_TAB, Kind::TabCtrl, "", 7, 7, 594, 358},
-    {IDC_REGISTER, Kind::ButtonCtrl, "登録", 491, 372, 50, 16},
-    {IDC_BACK, Kind::ButtonCtrl, "戻る", 551, 372, 50, 16},
-};
-constexpr DlgTemplate kTemplate{
-    .number = C17_MultiTicket::IDD, .caption = "マルチ発券", .cx = 608, .cy = 396, .items = kItems};
+constexpr DlgTemplate kTemplate{.number = C17_MultiTicket::IDD,
+                                .caption = "マルチ発券",
+                                .cx = kMessageScreenCx,
+                                .cy = kMessageScreenCy,
+                                .items = kMessageScreenItems};
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "ui/screens/message_ticket_screen.h"
 
 class C17_MultiTicket : public CMessageTicketScreen {
-public:
+  public:
     static constexpr int IDD = 135;
     static constexpr int kMessageLines = 5;
 
@@ -13,10 +13,10 @@ public:
     CMenuTicketLayout& UpperPage() { return m_upper; }
     CMenuTicketLayout& LowerPage() { return m_lower; }
 
-protected:
+  protected:
     bool OnInitDialog() override;
 
-private:
+  private:
     CMenuTicketLayout m_upper;
     CMenuTicketLayout m_lower;
 };

@@ -7,7 +7,7 @@
 #include "ui/screens/setting_screen.h"
 
 class C19_Name : public CSettingScreen {
-public:
+  public:
     static constexpr int IDD = 140;
     static constexpr int IDC_SET_TICKET = 10101;
     static constexpr int IDC_PRICE_FIRST = 10102;  // 10102..10105
@@ -21,9 +21,9 @@ public:
     void SaveSettings() override;
     using CSettingScreen::OnSpecialChar;
 
-protected:
+  protected:
     void LoadSettings() override;
 
-private:
+  private:
     void EnableForOptions();
 };

@@ -12,12 +12,16 @@ namespace {
 constexpr DlgItem kItems[] = {
     {C24_Week_Calender::IDC_TAB_WEEK, Kind::TabCtrl, "", 7, 7, 390, 352},
     {C24_Week_Calender::IDC_NOTE, Kind::Static,
-     "休祭日の初期値は「国民の祝日に関する法律（施行日：令和元年五月一日）」による", 7, 364, 390, 10},
+     "休祭日の初期値は「国民の祝日に関する法律（施行日：令和元年五月一日）」による", 7, 364, 390,
+     10},
     {IDC_REGISTER, Kind::ButtonCtrl, "登録", 290, 379, 50, 16},
     {IDC_BACK, Kind::ButtonCtrl, "戻る", 347, 379, 50, 16},
 };
-constexpr DlgTemplate kTemplate{
-    .number = C24_Week_Calender::IDD, .caption = "曜日／カレンダー", .cx = 404, .cy = 401, .items = kItems};
+constexpr DlgTemplate kTemplate{.number = C24_Week_Calender::IDD,
+                                .caption = "曜日／カレンダー",
+                                .cx = 404,
+                                .cy = 401,
+                                .items = kItems};
 
 // The keys of the nine radio groups of the weekday page, in CWeek's day order.
 constexpr const char* kDayKeys[CWeek::kDays] = {key::WeekMon, key::WeekTue, key::WeekWed,
@@ -48,11 +52,14 @@ void C24_Week_Calender::AddChangeTimeField() {
         else
             m_week.SetChangeTime("", "");
     };
-    field.changed = [this] { return m_week.GetChangeTime() != Data().GetString(key::Week_ChangeTime); };
+    field.changed = [this] {
+        return m_week.GetChangeTime() != Data().GetString(key::Week_ChangeTime);
+    };
     field.check = [this]() -> QWidget* {
         const bool hour = !m_week.GetDlgItemText(CWeek::IDC_HOUR).empty();
         const bool minute = !m_week.GetDlgItemText(CWeek::IDC_MINUTE).empty();
-        if (hour == minute) return nullptr;
+        if (hour == minute)
+            return nullptr;
         return m_week.GetDlgItem(hour ? CWeek::IDC_MINUTE : CWeek::IDC_HOUR);
     };
     field.save = [this] {

@@ -7,7 +7,7 @@
 #include "ui/screens/setting_screen.h"
 
 class C24_Week_Calender : public CSettingScreen {
-public:
+  public:
     static constexpr int IDD = 127;
     static constexpr int IDC_TAB_WEEK = 1077; // this screen's tab control
     static constexpr int IDC_NOTE = 10101;
@@ -17,10 +17,10 @@ public:
     CWeek& WeekPage() { return m_week; }
     CCalender& CalendarPage() { return m_calendar; }
 
-protected:
+  protected:
     bool OnInitDialog() override;
 
-private:
+  private:
     void AddChangeTimeField();
     void AddCalendarField();
 

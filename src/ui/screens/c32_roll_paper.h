@@ -7,7 +7,7 @@
 #include "ui/screens/setting_screen.h"
 
 class C32_RollPaper : public CSettingScreen {
-public:
+  public:
     static constexpr int IDD = 137;
     // Roll r (1 = A, 2 = B): first paper-kind button, first mark button.
     static constexpr int PaperId(int roll) { return roll == 1 ? 10401 : 10407; }
@@ -26,10 +26,10 @@ public:
     // pre-print block is disabled whatever `on` says.
     void EnableRollB(bool on);
 
-protected:
+  protected:
     void LoadSettings() override;
 
-private:
+  private:
     void AddPaperField(int roll);
     void OnMarkSideA();
     void OnMarkSideB();

@@ -9,7 +9,7 @@
 #include <string>
 
 class CCouponTicketBaseSetting : public CDialogBase {
-public:
+  public:
     static constexpr int IDD = 226;
     static constexpr int IDC_TYPE = 10401;  // 10401..10403
     static constexpr int IDC_COVER = 10404; // 10404, 10405
@@ -32,9 +32,9 @@ public:
     int GetPictureCount() const;
     void GetPictureItem(int index, int& value, std::string& text) const;
 
-protected:
+  protected:
     bool OnInitDialog() override;
 
-private:
+  private:
     void EnableForModel();
 };

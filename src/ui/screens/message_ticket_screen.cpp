@@ -19,8 +19,12 @@ CMessageTicketScreen::CMessageTicketScreen(const DlgTemplate& dlgTemplate, QWidg
     MapMessage(WM_USER_INSERT_CHAR, &CMessageTicketScreen::OnInsertChar);
 }
 
-void CMessageTicketScreen::AddMessageField(CMenuTicketLayout& page, const char* key, int lineCount) {
-    AddField(page, {CMenuTicketLayout::IDC_EDITOR, FieldKind::Ticket, key, {.lineCount = lineCount, .lineNumbers = true}});
+void CMessageTicketScreen::AddMessageField(CMenuTicketLayout& page, const char* key,
+                                           int lineCount) {
+    AddField(page, {CMenuTicketLayout::IDC_EDITOR,
+                    FieldKind::Ticket,
+                    key,
+                    {.lineCount = lineCount, .lineNumbers = true}});
     m_messagePages.push_back(&page);
 }
 
@@ -35,7 +39,8 @@ void CMessageTicketScreen::LoadSettings() {
 
 void CMessageTicketScreen::PrepareMessagePreview(CMenuTicketLayout& page) {
     CTicketView* view = page.Preview();
-    if (!view || !view->View()) return;
+    if (!view || !view->View())
+        return;
     view->SetLineCount(kPreviewLines);
     view->SetTicketFormat(kFreeFormat);
     CTicketPreviewLayout& preview = view->Preview();
@@ -54,6 +59,7 @@ LRESULT CMessageTicketScreen::OnInsertChar(WPARAM code, LPARAM parameters) {
     CTabCtrlCtrl* tab = GetTabCtrl();
     CDialogBase* shown = tab ? tab->GetCurrentPage() : nullptr;
     const auto it = std::find(m_messagePages.begin(), m_messagePages.end(), shown);
-    if (it != m_messagePages.end()) (*it)->InsertChar(static_cast<unsigned>(code), parameters);
+    if (it != m_messagePages.end())
+        (*it)->InsertChar(static_cast<unsigned>(code), parameters);
     return 0;
 }

@@ -11,11 +11,20 @@
 
 #include <vector>
 
+// The rows of such a screen's template: the tab control and the two buttons.
+inline constexpr DlgItem kMessageScreenItems[] = {
+    {IDC_TAB, Kind::TabCtrl, "", 7, 7, 594, 358},
+    {IDC_REGISTER, Kind::ButtonCtrl, "登録", 491, 372, 50, 16},
+    {IDC_BACK, Kind::ButtonCtrl, "戻る", 551, 372, 50, 16},
+};
+inline constexpr int kMessageScreenCx = 608;
+inline constexpr int kMessageScreenCy = 396;
+
 class CMessageTicketScreen : public CSettingScreen {
-public:
+  public:
     static constexpr int kPreviewLines = 120;
 
-protected:
+  protected:
     explicit CMessageTicketScreen(const DlgTemplate& dlgTemplate, QWidget* parent = nullptr);
 
     // Declares the editor of `page` (already added with AddPage) as the field
@@ -23,7 +32,7 @@ protected:
     void AddMessageField(CMenuTicketLayout& page, const char* key, int lineCount);
     void LoadSettings() override;
 
-private:
+  private:
     LRESULT OnInsertChar(WPARAM code, LPARAM parameters);
     static void PrepareMessagePreview(CMenuTicketLayout& page);
 
