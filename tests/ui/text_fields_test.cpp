@@ -210,6 +210,20 @@ TEST_F(TextFields, SetSelTextFindsTheFirstEntryBeginningWithTheTextIgnoringCase)
     EXPECT_EQ("Apple", combo->GetSelText()) << "no match selects entry 0";
     combo->clear();
     EXPECT_EQ("", combo->GetSelText());
+    // The empty text selects the first entry, an entry without text too.
+    combo->addItems({QString(), Q("00"), Q("01")});
+    combo->setCurrentIndex(2);
+    combo->SetSelText("");
+    EXPECT_EQ(0, combo->currentIndex());
+}
+
+TEST_F(TextFields, SetSelTextOfTheEmptyTextSelectsAnEmptyFirstEntry) {
+    combo->addItem(QString());
+    combo->addItems({Q("00"), Q("01")});
+    combo->SetSelText("01");
+    combo->SetSelText("");
+    EXPECT_EQ(0, combo->currentIndex());
+    EXPECT_EQ("", combo->GetSelText());
 }
 
 TEST_F(TextFields, AChoiceInTheNumericComboIsReported) {

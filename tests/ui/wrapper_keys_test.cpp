@@ -140,6 +140,16 @@ TEST_F(WrapperKeys, EnterOnACheckBoxOrRadioButtonMovesOnWithoutChangingIt) {
     }
 }
 
+TEST_F(WrapperKeys, CheckBoxesAndRadioButtonsTakeClicksAnywhereInTheirRectangle) {
+    auto* box = dialog.Ctrl<CCheckBoxCtrl>(10501);
+    auto* radio = dialog.Ctrl<CRadioCtrl>(10402);
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(box), static_cast<QAbstractButton*>(radio)}) {
+        button->resize(400, button->height()); // far wider than its text
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(390, button->height() / 2));
+        EXPECT_TRUE(button->isChecked()) << GetDlgCtrlID(button);
+    }
+}
+
 TEST_F(WrapperKeys, KeysOfTheAddressFieldsReportTheAddressControl) {
     auto* address = dialog.Ctrl<CAddressCtrl>(1009);
     for (int field = 0; field < 4; ++field) {

@@ -1,6 +1,7 @@
 // Start-up time of the program: from process start (and from main) to the
 // main window shown, offscreen, with a ＫＸ－Ｐ settings file chosen at the first
 // file dialog; beside it the time of InitAll alone, measured in the same run,
+// the time to open the sales limits screen with every menu in eight groups,
 // and the time to print both lists of a full configuration to a PDF file.
 #include "files/file_io.h"
 #include "platform/cp932.h"
@@ -12,6 +13,7 @@
 #include "ui/shell/quillant_app.h"
 #include "ui/shell/print.h"
 #include "ui/shell/quillant_dlg.h"
+#include "ui/screens/c25_limit_count.h"
 #include "ui/screens/c06_menu.h"
 
 #include <QApplication>
@@ -142,6 +144,27 @@ double PrintBothListsToPdf(const std::string& path) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
+// Every menu in eight limit groups (1 to 8), so the first group lists all 300.
+void PutEveryMenuInEightGroups(CQuillantApp& app) {
+    const std::string groups = std::string(64, '0') + std::string(8, '1');
+    for (int m = 1; m <= 300; ++m) app.m_data.SetStringAt(key::LimitGroupMenu, m, groups, 0);
+}
+
+// The sales limits screen from its construction until its modal run has
+// started (shown and filled), in milliseconds.
+double OpenLimitCountScreen() {
+    const auto t0 = Clock::now();
+    double opened = -1;
+    C25_LimitCount screen;
+    screen.SetScreenNumber(25);
+    QTimer::singleShot(0, &screen, [&] {
+        opened = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        screen.EndDialog(0);
+    });
+    screen.DoModal();
+    return opened;
+}
+
 // The menu screen opened on a full configuration (until its first event
 // runs) and moved with ">" from menu 1 to menu 300; milliseconds.
 struct MenuScreenTimes {
@@ -221,6 +244,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> initAll;
     std::vector<double> printed;
+    std::vector<double> limits;
     std::vector<double> menuOpen;
     std::vector<double> menuSteps;
     {
@@ -232,6 +256,8 @@ int main(int argc, char** argv) {
             initAll.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         }
         FillFullConfiguration(timed);
+        PutEveryMenuInEightGroups(timed);
+        for (int i = 0; i < 5; ++i) limits.push_back(OpenLimitCountScreen());
         for (int i = 0; i < 3; ++i) printed.push_back(PrintBothListsToPdf((folder / "lists.pdf").string()));
         SetMessageBox(&box);
         for (int i = 0; i < 3; ++i) {
@@ -250,6 +276,9 @@ int main(int argc, char** argv) {
                 watcher.shownFromStart, watcher.shownFromMain, watcher.shownFromInit,
                 file.empty() ? "not written" : "read");
     std::printf("InitAll(ＫＸ－Ｐ) alone: median %.2f ms of %zu runs\n", Median(initAll), initAll.size());
+    std::printf("opening the sales limits screen (300 named menus, every one in eight groups): "
+                "median %.1f ms of %zu runs\n",
+                Median(limits), limits.size());
     std::printf("printing both lists of a full ＫＸ－Ｐ configuration (25 + 64 pages) to PDF: "
                 "median %.1f ms of %zu runs\n",
                 Median(printed), printed.size());

@@ -21,7 +21,9 @@ CComboBoxNumericCtrl::CComboBoxNumericCtrl(QWidget* parent) : QComboBox(parent) 
 void CComboBoxNumericCtrl::SetSelText(const std::string& sj) {
     const QString prefix = FromSj(sj);
     for (int i = 0; i < count(); ++i) {
-        if (itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+        // Every entry begins with the empty text, an entry without text too
+        // (which Qt's startsWith would refuse).
+        if (prefix.isEmpty() || itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
             setCurrentIndex(i);
             setEditText(itemText(i));
             return;

@@ -10,4 +10,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The whole control rectangle takes clicks, not only the box and its
+    // text, as on the original platform.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };

@@ -204,7 +204,10 @@ bool C06_Menu::IsChanged() {
 
 bool C06_Menu::CheckInput() {
     m_namePrice.EnablePriceFields();
-    return CSettingScreen::CheckInput();
+    if (CSettingScreen::CheckInput()) return true;
+    // The failing page is in front now: it shows as a chosen page does.
+    ShowCurrentPage();
+    return false;
 }
 
 void C06_Menu::SaveSettings() {

@@ -149,8 +149,13 @@ void CSettingScreen::SaveSettings() {
 
 void CSettingScreen::ReportInputError(QWidget* control) {
     static const std::string text = "入力項目に誤りがあります。"_sj;
-    CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, text);
+    ReportError(text, control);
+}
+
+bool CSettingScreen::ReportError(const std::string& textSj, QWidget* control) {
+    CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, textSj);
     FocusControl(control);
+    return false;
 }
 
 void CSettingScreen::FocusControl(QWidget* control) {
@@ -178,6 +183,7 @@ bool CSettingScreen::RegisterIfValid() {
 }
 
 void CSettingScreen::OnRegister() {
+    if (!CheckBeforeChangedTest()) return;
     if (IsChanged() && !RegisterIfValid()) return;
     EndDialog(0);
 }

@@ -98,7 +98,9 @@
 //                padding (kind 1) and step code from the range row of `key`
 //                (or of options.rangeKey), the hint into options.hintId, then
 //                the value (-1 empty). Check: CheckValue (an empty field passes
-//                when options.emptyAllowed). Compared and stored as a number.
+//                when options.emptyAllowed, 0 when options.zeroAllowed; with
+//                options.unchecked only an empty or negative field fails), then
+//                options.rule. Compared and stored as a number.
 //   Port         A Numeric field over a port key: range row of the key, or
 //                1 to 65535 when the key has none.
 //   NumericCombo CComboBoxNumericCtrl. Entries from options.list (texts; the
@@ -202,6 +204,7 @@ struct FieldOptions {
     int hintId = -1;                 // Numeric, Port, Text, Ticket: static for the range hint
     const char* rangeKey = nullptr;  // Numeric, Port: the range row of this key instead
     bool emptyAllowed = false;       // Numeric: an empty field stays empty and stores -1
+    bool unchecked = false;          // Numeric: no range check; only an empty field fails
     int step = 0;                    // Numeric: step code; 0 takes the range row's
     std::vector<int> values = {};    // Radio: the value of each button in order
     SettingList CListItemConfig::*list = nullptr; // ChoiceCombo, NumericCombo: the entries
@@ -240,6 +243,10 @@ struct CharRouting {
     std::function<void(CEditTicketCtrl&)> openVariables = {};
     std::vector<int> forgetIds = {}; // focus here forgets the field; empty: any other control
 };
+
+// Minimum, maximum (and so the text limit) and zero padding of `edit` from
+// the range row of `key`; for numeric fields outside the pattern's fields.
+void SetupNumericRange(CEditNumericCtrl& edit, const CDataConfig& data, std::string_view key);
 
 class CSettingScreen : public CDialogBase {
 public:
@@ -329,11 +336,17 @@ protected:
     // The screen's own checks after the field checks, each with its own
     // message and focus; false stops registering.
     virtual bool CheckOwnRules() { return true; }
+    // Rules that hold even when nothing was changed: 登録 runs them before
+    // the changed test and stays open when one fails.
+    virtual bool CheckBeforeChangedTest() { return true; }
     // Check, store and mark the screen changed; false when a check failed
     // (its field is focused).
     bool RegisterIfValid();
     // Shows "入力項目に誤りがあります。" and focuses `control`.
     void ReportInputError(QWidget* control);
+    // Shows `textSj` with the stop icon and focuses `control`; false, so a
+    // check can end with it.
+    bool ReportError(const std::string& textSj, QWidget* control);
     // Focuses `control` on the screen or on one of its pages (showing that page).
     void FocusControl(QWidget* control);
     // Ticket fields on Kind::Custom rows are made here; a screen overriding

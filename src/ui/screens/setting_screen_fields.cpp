@@ -127,6 +127,12 @@ int PositionOf(const std::vector<int>& values, int value) {
 
 } // namespace
 
+void SetupNumericRange(CEditNumericCtrl& edit, const CDataConfig& data, std::string_view key) {
+    edit.SetEditMin(data.GetRangeMin(key));
+    edit.SetEditMax(data.GetRangeMax(key));
+    edit.SetEditZeroPad(data.GetRangeKind(key) == 1);
+}
+
 void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::string key,
                              FieldOptions o) {
     CDialogBase* page = &Owner(pagePtr);
@@ -149,9 +155,7 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
                 edit->SetEditMax(kPortMax);
                 edit->SetEditZeroPad(false);
             } else {
-                edit->SetEditMin(data.GetRangeMin(rangeKey));
-                edit->SetEditMax(data.GetRangeMax(rangeKey));
-                edit->SetEditZeroPad(data.GetRangeKind(rangeKey) == 1);
+                SetupNumericRange(*edit, data, rangeKey);
             }
             edit->SetEditStepCode(o.step > 0 ? o.step : std::max(1, data.GetRangeStep(rangeKey)));
             edit->SetEditEmptyAllowed(o.emptyAllowed);
@@ -165,7 +169,7 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
             const int v = edit->GetValue();
             if (o.emptyAllowed && v == -1) return nullptr;
             if (o.zeroAllowed && v == 0) return nullptr;
-            if (!edit->CheckValue()) return edit;
+            if (o.unchecked ? v < 0 : !edit->CheckValue()) return edit;
             return !o.rule || o.rule(v) ? nullptr : edit;
         };
         value = [page, id] { return page->Ctrl<CEditNumericCtrl>(id)->GetValue(); };

@@ -71,6 +71,23 @@ CDialogBase& ScreenFixture::Dialog() const {
     return *m_dialog;
 }
 
+bool ScreenFixture::Within(CDialogBase& dialog, const std::function<void()>& open,
+                           const std::function<void()>& script) {
+    bool closedByScript = true;
+    bool done = false;
+    DriveModalWindows(open, [&](QWidget* window) {
+        if (window != &dialog || done) return;
+        done = true;
+        CDialogBase* before = m_front;
+        m_front = &dialog;
+        script();
+        closedByScript = !dialog.isVisible();
+        if (!closedByScript) dialog.EndDialog(0);
+        m_front = before;
+    });
+    return closedByScript;
+}
+
 CSettingScreen& ScreenFixture::Screen() const {
     if (!m_screen) throw std::logic_error("no screen is open");
     return *m_screen;
@@ -78,9 +95,13 @@ CSettingScreen& ScreenFixture::Screen() const {
 
 QWidget* ScreenFixture::Control(int id) const {
     QWidget* control = nullptr;
-    if (CTabCtrlCtrl* tab = TabOf(Dialog()); tab && m_page >= 0 && m_page < tab->GetPageCount())
-        control = tab->GetPage(m_page)->GetDlgItem(id);
-    if (!control) control = m_screen ? m_screen->Control(id) : Dialog().GetDlgItem(id);
+    if (m_front) {
+        control = m_front->GetDlgItem(id);
+    } else {
+        if (CTabCtrlCtrl* tab = TabOf(Dialog()); tab && m_page >= 0 && m_page < tab->GetPageCount())
+            control = tab->GetPage(m_page)->GetDlgItem(id);
+        if (!control) control = m_screen ? m_screen->Control(id) : Dialog().GetDlgItem(id);
+    }
     EXPECT_NE(control, nullptr) << "no control " << id;
     return control;
 }
@@ -88,7 +109,7 @@ QWidget* ScreenFixture::Control(int id) const {
 void ScreenFixture::Focus(int id) {
     QWidget* control = Control(id);
     if (!control) return;
-    if (CTabCtrlCtrl* tab = TabOf(Dialog())) {
+    if (CTabCtrlCtrl* tab = m_front ? nullptr : TabOf(Dialog())) {
         for (int i = 0; i < tab->GetPageCount(); ++i)
             if (tab->GetPage(i)->isAncestorOf(control) && tab->GetCurSel() != i) tab->SetCurSel(i);
     }
@@ -168,8 +189,13 @@ bool ScreenFixture::Usable(int id) const {
 }
 
 int ScreenFixture::Focused() const {
-    for (QWidget* w = QApplication::focusWidget(); w && w != m_dialog; w = w->parentWidget()) {
+    QWidget* top = m_front ? static_cast<QWidget*>(m_front) : m_dialog;
+    for (QWidget* w = QApplication::focusWidget(); w && w != top; w = w->parentWidget()) {
         const int id = GetDlgCtrlID(w);
+        if (m_front) {
+            if (id > 0 && m_front->GetDlgItem(id) == w) return id;
+            continue;
+        }
         // A control of the screen or of one of its pages (ids may repeat there).
         if (id > 0 && dynamic_cast<CDialogBase*>(w->parentWidget())) return id;
     }
@@ -193,7 +219,8 @@ void ScreenFixture::Snapshot(const std::string& name) {
     const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString path = dir + "/" + QString::fromStdString(name) + ".png";
-    ASSERT_TRUE(Dialog().grab().save(path, "PNG")) << path.toStdString();
+    QWidget& shown = m_front ? static_cast<QWidget&>(*m_front) : Dialog();
+    ASSERT_TRUE(shown.grab().save(path, "PNG")) << path.toStdString();
     std::printf("screenshot: %s\n", path.toStdString().c_str());
 }
 

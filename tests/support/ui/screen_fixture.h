@@ -57,6 +57,11 @@ protected:
     bool Run(CSettingScreen& screen, int number, const std::function<void()>& script);
     // A screen outside the pattern (the copy screens): the same helpers on its controls.
     bool Run(CDialogBase& screen, int number, const std::function<void()>& script);
+    // Runs `open` (a press that shows `dialog` modally, a subordinate dialog
+    // of the screen, or dialog.DoModal() itself) and `script` once the dialog
+    // is active; meanwhile the helpers below act on `dialog`. The dialog is
+    // ended afterwards unless the script closed it; returns whether it did.
+    bool Within(CDialogBase& dialog, const std::function<void()>& open, const std::function<void()>& script);
 
     // ---- While a screen is open ----
     CSettingScreen& Screen() const;
@@ -107,6 +112,7 @@ private:
 
     CSettingScreen* m_screen = nullptr;
     CDialogBase* m_dialog = nullptr; // the open screen, pattern or not
+    CDialogBase* m_front = nullptr; // a subordinate dialog the helpers act on
     int m_number = 0;
     int m_page = -1;
 };
