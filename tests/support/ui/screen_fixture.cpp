@@ -23,6 +23,8 @@
 namespace {
 
 CTabCtrlCtrl* TabOf(const CDialogBase& screen) {
+    // A setting screen knows its tab control, whatever its id.
+    if (const auto* setting = dynamic_cast<const CSettingScreen*>(&screen)) return setting->GetTabCtrl();
     return dynamic_cast<CTabCtrlCtrl*>(screen.GetDlgItem(IDC_TAB));
 }
 
