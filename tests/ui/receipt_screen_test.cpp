@@ -118,9 +118,18 @@ TEST_F(ReceiptScreen, TabEntersThePageAndShiftTabFromRegisterReachesItsLastField
             Focus(IDC_REGISTER);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             EXPECT_EQ(Focused(), model == 1 ? B::HorizontalId(2) : B::IDC_ACTIVE_TIME) << model;
-            SelectPage(1);
-            QTest::keyClick(s.GetTabCtrl(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget(), s.UpperPage().Editor());
+            for (int page : {1, 2}) {
+                SelectPage(page);
+                QTest::keyClick(s.GetTabCtrl(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(),
+                          (page == 1 ? s.UpperPage() : s.LowerPage()).Editor());
+                // A message page ends at its line-pitch box, not at the picker buttons.
+                Focus(IDC_REGISTER);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                EXPECT_EQ(Focused(), CMenuTicketLayout::IDC_LINE_PITCH) << page;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(Focused(), IDC_REGISTER) << page;
+            }
         });
     }
 }
@@ -166,8 +175,11 @@ TEST_F(ReceiptScreen, APickedCharacterIsDroppedOnTheBasePage) {
     EXPECT_EQ(CCommon::HexToInt(Record(key::ReceiptLowChar)[0].Char), 0xF025);
 }
 
-// The settings file writes every cell in its own notation (a bare special
-// character code, the parameters of a plain character): what it reads back
+// The settings file holds a cell as its code and attribute word only; the
+// reader rebuilds the rest in its own notation: a bare code for a special
+// character or variable, "01000000" and no picture (-1) for a plain character
+// or line break, and a line break keeps only its line pitch.
+// Everything else of the registered record comes back unchanged, the screen
 // shows the same message, and a second save and read changes no byte.
 TEST_F(ReceiptScreen, AMessageSurvivesASavedAndReopenedSettingsFile) {
     UseModel(1);
@@ -178,11 +190,38 @@ TEST_F(ReceiptScreen, AMessageSurvivesASavedAndReopenedSettingsFile) {
         editor->setFocus();
         editor->InsertText("毎度ありがとうございます"_sj);
         editor->InsertSpecialChar(0xF021, 16000000);
+        QTest::keyClick(editor, Qt::Key_Return);
+        editor->InsertSpecialChar(0xF14A, 5010000); // price, five cells, first field 1
         editor->GetTicketData(typed);
         Register();
     });
     ASSERT_TRUE(Registered());
     const std::vector<std::string> registered = RecordBytes(key::ReceiptUpChar);
+    const std::vector<TYPE_MENU_CHAR> stored = Record(key::ReceiptUpChar);
+    ASSERT_EQ(stored.size(), typed.size());
+    ASSERT_GT(stored.size(), 12u + 1 + 1 + 5);
+    EXPECT_EQ(stored[12].Char, "0xf021");
+    EXPECT_EQ(stored[13].Char, key::LineBreak);
+    EXPECT_EQ(stored[14].Parameter, "05010000");
+
+    // What the reader makes of each registered cell.
+    std::vector<TYPE_MENU_CHAR> expected = stored;
+    for (TYPE_MENU_CHAR& cell : expected) {
+        if (cell.Char.empty()) continue; // the empty rest of the field
+        if (cell.CharType == 0) {
+            cell.Parameter = "01000000";
+            cell.BitmapID = -1;
+            if (cell.Char == key::LineBreak) {
+                // A line break is stored with its line pitch alone and marked
+                // by the editor with 255.
+                cell.Font = cell.YTimes = cell.XTimes = cell.Reverse = 0;
+                cell.ParameterIndex = 0;
+            }
+        } else {
+            ASSERT_EQ(cell.Char.substr(0, 2), "0x");
+            cell.Char.erase(0, 2);
+        }
+    }
 
     const std::string path = folder.File("RECEIPT.KXP");
     std::vector<TYPE_SETTING_MENU> parts{{0, 0}};
@@ -202,22 +241,33 @@ TEST_F(ReceiptScreen, AMessageSurvivesASavedAndReopenedSettingsFile) {
     };
     saveAndRead();
     const std::vector<std::string> read = RecordBytes(key::ReceiptUpChar);
-    EXPECT_EQ(read[0], registered[0]); // CharType
-    for (std::size_t f = 2; f <= 5; ++f)
-        EXPECT_EQ(read[f], registered[f]) << f; // Font .. Reverse
-    EXPECT_EQ(read[9], registered[9]);          // ReturnPitch
+    const std::vector<TYPE_MENU_CHAR> readCells = Record(key::ReceiptUpChar);
+    ASSERT_GE(readCells.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const TYPE_MENU_CHAR& got = readCells[i];
+        const TYPE_MENU_CHAR& want = expected[i];
+        EXPECT_EQ(got.CharType, want.CharType) << i;
+        EXPECT_EQ(got.Char, want.Char) << i;
+        EXPECT_EQ(got.Font, want.Font) << i;
+        EXPECT_EQ(got.YTimes, want.YTimes) << i;
+        EXPECT_EQ(got.XTimes, want.XTimes) << i;
+        EXPECT_EQ(got.Reverse, want.Reverse) << i;
+        EXPECT_EQ(got.Parameter, want.Parameter) << i;
+        EXPECT_EQ(got.ParameterIndex, want.ParameterIndex) << i;
+        EXPECT_EQ(got.BitmapID, want.BitmapID) << i;
+        EXPECT_EQ(got.ReturnPitch, want.ReturnPitch) << i;
+        EXPECT_EQ(CDataConfig::GetCellCode(got), CDataConfig::GetCellCode(stored[i])) << i;
+    }
+    for (std::size_t i = expected.size(); i < readCells.size(); ++i)
+        EXPECT_TRUE(readCells[i].Char.empty()) << i; // the rest of the field stays empty
 
     Open([&](S& s) {
         std::vector<TYPE_MENU_CHAR> shown;
         s.UpperPage().Editor()->GetTicketData(shown);
         ASSERT_EQ(shown.size(), typed.size());
         EXPECT_EQ(CDataConfig::CharArrayToText(shown), CDataConfig::CharArrayToText(typed));
-        for (std::size_t i = 0; i < typed.size(); ++i) {
-            EXPECT_EQ(shown[i].CharType, typed[i].CharType) << i;
-            EXPECT_EQ(CCommon::HexToInt(shown[i].Char) == 0xF021,
-                      CCommon::HexToInt(typed[i].Char) == 0xF021)
-                << i;
-        }
+        // The editor shows the cells as read, so the message counts as unchanged.
+        EXPECT_TRUE(std::equal(shown.begin(), shown.end(), readCells.begin()));
         SelectPage(1);
         Snapshot("screen15_receipt_upper_reopened");
         Back();

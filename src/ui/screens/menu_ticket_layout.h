@@ -39,6 +39,11 @@ public:
     // Counter, parameter line and attribute boxes from the caret.
     void ShowCaretState();
 
+    // The line-pitch box ends the page's tab cycle: Shift+Tab from the host's
+    // register button comes back to it, Tab from it leaves the page. The two
+    // picker buttons stand after it in the template but do not end the cycle.
+    int GetLastTabControl() const override { return IDC_LINE_PITCH; }
+
 protected:
     bool OnInitDialog() override;
 
