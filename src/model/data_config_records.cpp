@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <string_view>
@@ -34,33 +35,55 @@ constexpr char kFullWidthBlank[] = "\x81\x40";
 // Most fields are bytes; the store holds them as such, whatever was put in.
 int Byte(int value) { return static_cast<unsigned char>(value); }
 
-std::array<std::string, kFields> RecordKeys(std::string_view key, const int* index) {
+// The ten keys of one record, composed into buffers that keep their capacity
+// from record to record: reading and writing whole files touches thousands.
+struct RecordKeySet {
     std::array<std::string, kFields> keys;
-    for (std::size_t f = 0; f < kFields; ++f) {
-        keys[f] = key::RecordKey(key, static_cast<int>(f));
-        if (index) keys[f] = key::IndexedKey(keys[f], *index);
+    void Compose(std::string_view key, const int* index) {
+        char number[16];
+        std::size_t digits = 0;
+        if (index) {
+            const auto r = std::to_chars(number, number + sizeof number, *index);
+            digits = static_cast<std::size_t>(r.ptr - number);
+        }
+        for (std::size_t f = 0; f < kFields; ++f) {
+            std::string& k = keys[f];
+            k.assign(key);
+            k.append(key::kRecordSuffixes[f]);
+            k.append(number, digits);
+        }
     }
-    return keys;
+};
+
+RecordKeySet& ScratchKeys(std::string_view key, const int* index) {
+    thread_local RecordKeySet set;
+    set.Compose(key, index);
+    return set;
 }
 
-std::array<std::string, kFields> BuildLists(const Cells& cells) {
-    std::array<std::string, kFields> lists;
+void AppendNumber(std::string& list, int value) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    list.append(buf, r.ptr);
+}
+
+void BuildLists(const Cells& cells, std::array<std::string, kFields>& lists) {
+    for (auto& list : lists) list.clear();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             for (auto& list : lists) list += ',';
         const TYPE_MENU_CHAR& c = cells[i];
-        lists[kCharType] += std::to_string(Byte(c.CharType));
+        AppendNumber(lists[kCharType], Byte(c.CharType));
         lists[kChar] += c.Char;
-        lists[kFont] += std::to_string(Byte(c.Font));
-        lists[kYTimes] += std::to_string(Byte(c.YTimes));
-        lists[kXTimes] += std::to_string(Byte(c.XTimes));
-        lists[kReverse] += std::to_string(Byte(c.Reverse));
+        AppendNumber(lists[kFont], Byte(c.Font));
+        AppendNumber(lists[kYTimes], Byte(c.YTimes));
+        AppendNumber(lists[kXTimes], Byte(c.XTimes));
+        AppendNumber(lists[kReverse], Byte(c.Reverse));
         lists[kParameter] += c.Parameter;
-        lists[kParameterIndex] += std::to_string(Byte(c.ParameterIndex));
-        lists[kBitmapId] += std::to_string(c.BitmapID);
-        lists[kReturnPitch] += std::to_string(Byte(c.ReturnPitch));
+        AppendNumber(lists[kParameterIndex], Byte(c.ParameterIndex));
+        AppendNumber(lists[kBitmapId], c.BitmapID);
+        AppendNumber(lists[kReturnPitch], Byte(c.ReturnPitch));
     }
-    return lists;
 }
 
 // The existence test looks at the last list; a record is written whole or not at all.
@@ -69,7 +92,8 @@ int WriteRecord(CDataConfig& data, const std::array<std::string, kFields>& keys,
     for (const auto& k : keys)
         if (k.size() > CDataConfig::kMaxKeyBytes) return -1;
     if (create == 0 && !data.HasKey(keys[kReturnPitch])) return -1;
-    const auto lists = BuildLists(cells);
+    thread_local std::array<std::string, kFields> lists;
+    BuildLists(cells, lists);
     for (std::size_t f = 0; f < kFields; ++f) data.SetString(keys[f], lists[f], 1);
     return 0;
 }
@@ -77,17 +101,17 @@ int WriteRecord(CDataConfig& data, const std::array<std::string, kFields>& keys,
 // Splits at every comma byte. A cell's text never holds a comma, but a kept
 // foreign code may end in a byte that CP932 reads as a lead byte; a splitter
 // that honours double-byte characters would swallow the following comma.
-std::vector<std::string_view> SplitList(std::string_view text) {
-    std::vector<std::string_view> items;
-    if (text.empty()) return items;
+void SplitList(std::string_view text, std::vector<std::string_view>& items) {
+    items.clear();
+    if (text.empty()) return;
     for (std::size_t b = 0;;) {
         const std::size_t d = text.find(',', b);
         if (d == std::string_view::npos) {
             items.push_back(text.substr(b));
-            return items;
+            return;
         }
         items.push_back(text.substr(b, d - b));
-        if (items.size() >= kMaxItems) return items;
+        if (items.size() >= kMaxItems) return;
         b = d + 1;
     }
 }
@@ -95,15 +119,16 @@ std::vector<std::string_view> SplitList(std::string_view text) {
 void ReadRecord(const StringMap& values, const std::array<std::string, kFields>& keys,
                 Cells& cells) {
     cells.clear();
-    std::array<std::vector<std::string_view>, kFields> lists;
+    // The split lists keep their capacity between records.
+    thread_local std::array<std::vector<std::string_view>, kFields> lists;
     for (std::size_t f = 0; f < kFields; ++f) {
         auto it = values.find(keys[f]);
         if (it == values.end()) return;
-        lists[f] = SplitList(it->second);
+        SplitList(it->second, lists[f]);
     }
     // Lists shorter than the type list (a damaged store) give empty items.
-    auto text = [&lists](std::size_t f, std::size_t i) {
-        return i < lists[f].size() ? std::string(lists[f][i]) : std::string();
+    auto text = [](std::size_t f, std::size_t i) {
+        return i < lists[f].size() ? lists[f][i] : std::string_view();
     };
     auto number = [&text](std::size_t f, std::size_t i) {
         return CCommon::StringToInt(text(f, i));
@@ -114,12 +139,12 @@ void ReadRecord(const StringMap& values, const std::array<std::string, kFields>&
     for (std::size_t i = 0; i < count; ++i) {
         TYPE_MENU_CHAR& c = cells[i];
         c.CharType = Byte(number(kCharType, i));
-        c.Char = text(kChar, i);
+        c.Char.assign(text(kChar, i));
         c.Font = Byte(number(kFont, i));
         c.YTimes = Byte(number(kYTimes, i));
         c.XTimes = Byte(number(kXTimes, i));
         c.Reverse = Byte(number(kReverse, i));
-        c.Parameter = text(kParameter, i);
+        c.Parameter.assign(text(kParameter, i));
         c.ParameterIndex = Byte(number(kParameterIndex, i));
         c.BitmapID = number(kBitmapId, i);
         c.ReturnPitch = Byte(number(kReturnPitch, i));
@@ -135,19 +160,19 @@ std::string CodeText(int code) {
 } // namespace
 
 int CDataConfig::SetCharRecord(std::string_view key, const Cells& cells, int create) {
-    return WriteRecord(*this, RecordKeys(key, nullptr), cells, create);
+    return WriteRecord(*this, ScratchKeys(key, nullptr).keys, cells, create);
 }
 
 int CDataConfig::SetCharRecordAt(std::string_view key, int index, const Cells& cells, int create) {
-    return WriteRecord(*this, RecordKeys(key, &index), cells, create);
+    return WriteRecord(*this, ScratchKeys(key, &index).keys, cells, create);
 }
 
 void CDataConfig::GetCharRecord(std::string_view key, Cells& cells) const {
-    ReadRecord(m_values, RecordKeys(key, nullptr), cells);
+    ReadRecord(m_values, ScratchKeys(key, nullptr).keys, cells);
 }
 
 void CDataConfig::GetCharRecordAt(std::string_view key, int index, Cells& cells) const {
-    ReadRecord(m_values, RecordKeys(key, &index), cells);
+    ReadRecord(m_values, ScratchKeys(key, &index).keys, cells);
 }
 
 void CDataConfig::InitCharArray(int count, Cells& cells) {
