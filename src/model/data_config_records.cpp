@@ -104,16 +104,32 @@ int WriteRecord(CDataConfig& data, const std::array<std::string, kFields>& keys,
 void SplitList(std::string_view text, std::vector<std::string_view>& items) {
     items.clear();
     if (text.empty()) return;
-    for (std::size_t b = 0;;) {
-        const std::size_t d = text.find(',', b);
-        if (d == std::string_view::npos) {
-            items.push_back(text.substr(b));
+    // Items are a few bytes long: a plain scan beats a library search per item.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (const char* b = p;; ++p) {
+        if (p == end) {
+            items.emplace_back(b, static_cast<std::size_t>(p - b));
             return;
         }
-        items.push_back(text.substr(b, d - b));
+        if (*p != ',') continue;
+        items.emplace_back(b, static_cast<std::size_t>(p - b));
         if (items.size() >= kMaxItems) return;
-        b = d + 1;
+        b = p + 1;
     }
+}
+
+// CCommon::StringToInt, with a short cut for the plain digits the lists hold.
+int Number(std::string_view text) {
+    if (!text.empty() && text.size() <= 9) {
+        int v = 0;
+        for (char ch : text) {
+            if (ch < '0' || ch > '9') return CCommon::StringToInt(text);
+            v = v * 10 + (ch - '0');
+        }
+        return v;
+    }
+    return CCommon::StringToInt(text);
 }
 
 void ReadRecord(const StringMap& values, const std::array<std::string, kFields>& keys,
@@ -131,7 +147,7 @@ void ReadRecord(const StringMap& values, const std::array<std::string, kFields>&
         return i < lists[f].size() ? lists[f][i] : std::string_view();
     };
     auto number = [&text](std::size_t f, std::size_t i) {
-        return CCommon::StringToInt(text(f, i));
+        return Number(text(f, i));
     };
 
     const std::size_t count = lists[kCharType].size();
