@@ -67,22 +67,41 @@ void AppendNumber(std::string& list, int value) {
     list.append(buf, r.ptr);
 }
 
+// The decimal texts of 0 to 255, the values of most fields.
+struct ByteTexts {
+    std::array<char, 256 * 4> text{};
+    std::array<std::uint8_t, 256> length{};
+    ByteTexts() {
+        for (int v = 0; v < 256; ++v) {
+            char* at = &text[static_cast<std::size_t>(v) * 4];
+            length[static_cast<std::size_t>(v)] =
+                static_cast<std::uint8_t>(std::to_chars(at, at + 4, v).ptr - at);
+        }
+    }
+};
+
+void AppendByte(std::string& list, int value) {
+    static const ByteTexts texts;
+    const auto v = static_cast<std::size_t>(value);
+    list.append(&texts.text[v * 4], texts.length[v]);
+}
+
 void BuildLists(const Cells& cells, std::array<std::string, kFields>& lists) {
     for (auto& list : lists) list.clear();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             for (auto& list : lists) list += ',';
         const TYPE_MENU_CHAR& c = cells[i];
-        AppendNumber(lists[kCharType], Byte(c.CharType));
+        AppendByte(lists[kCharType], Byte(c.CharType));
         lists[kChar] += c.Char;
-        AppendNumber(lists[kFont], Byte(c.Font));
-        AppendNumber(lists[kYTimes], Byte(c.YTimes));
-        AppendNumber(lists[kXTimes], Byte(c.XTimes));
-        AppendNumber(lists[kReverse], Byte(c.Reverse));
+        AppendByte(lists[kFont], Byte(c.Font));
+        AppendByte(lists[kYTimes], Byte(c.YTimes));
+        AppendByte(lists[kXTimes], Byte(c.XTimes));
+        AppendByte(lists[kReverse], Byte(c.Reverse));
         lists[kParameter] += c.Parameter;
-        AppendNumber(lists[kParameterIndex], Byte(c.ParameterIndex));
+        AppendByte(lists[kParameterIndex], Byte(c.ParameterIndex));
         AppendNumber(lists[kBitmapId], c.BitmapID);
-        AppendNumber(lists[kReturnPitch], Byte(c.ReturnPitch));
+        AppendByte(lists[kReturnPitch], Byte(c.ReturnPitch));
     }
 }
 
