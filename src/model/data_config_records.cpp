@@ -13,6 +13,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -61,12 +62,6 @@ RecordKeySet& ScratchKeys(std::string_view key, const int* index) {
     return set;
 }
 
-void AppendNumber(std::string& list, int value) {
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    list.append(buf, r.ptr);
-}
-
 // The decimal texts of 0 to 255, the values of most fields.
 struct ByteTexts {
     std::array<char, 256 * 4> text{};
@@ -80,29 +75,52 @@ struct ByteTexts {
     }
 };
 
-void AppendByte(std::string& list, int value) {
-    static const ByteTexts texts;
-    const auto v = static_cast<std::size_t>(value);
-    list.append(&texts.text[v * 4], texts.length[v]);
-}
-
+// Each list is written through a pointer into a buffer sized for the longest
+// text it can take, then cut to what was written: no per-item appends.
 void BuildLists(const Cells& cells, std::array<std::string, kFields>& lists) {
-    for (auto& list : lists) list.clear();
+    static const ByteTexts bytes;
+    constexpr std::size_t kByteRoom = 4;    // "255,"
+    constexpr std::size_t kNumberRoom = 12; // "-2147483648,"
+    std::size_t charRoom = 0, parameterRoom = 0;
+    for (const TYPE_MENU_CHAR& c : cells) {
+        charRoom += c.Char.size() + 1;
+        parameterRoom += c.Parameter.size() + 1;
+    }
+    std::array<char*, kFields> at{};
+    for (std::size_t f = 0; f < kFields; ++f) {
+        const std::size_t room = f == kChar        ? charRoom
+                                 : f == kParameter ? parameterRoom
+                                 : f == kBitmapId  ? cells.size() * kNumberRoom
+                                                   : cells.size() * kByteRoom;
+        lists[f].resize(room);
+        at[f] = lists[f].data();
+    }
+    auto byte = [&](std::size_t f, int value) {
+        const auto v = static_cast<std::size_t>(value);
+        std::memcpy(at[f], &bytes.text[v * 4], 4);
+        at[f] += bytes.length[v];
+    };
+    auto text = [&](std::size_t f, const std::string& t) {
+        if (!t.empty()) std::memcpy(at[f], t.data(), t.size());
+        at[f] += t.size();
+    };
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            for (auto& list : lists) list += ',';
+            for (char*& p : at) *p++ = ',';
         const TYPE_MENU_CHAR& c = cells[i];
-        AppendByte(lists[kCharType], Byte(c.CharType));
-        lists[kChar] += c.Char;
-        AppendByte(lists[kFont], Byte(c.Font));
-        AppendByte(lists[kYTimes], Byte(c.YTimes));
-        AppendByte(lists[kXTimes], Byte(c.XTimes));
-        AppendByte(lists[kReverse], Byte(c.Reverse));
-        lists[kParameter] += c.Parameter;
-        AppendByte(lists[kParameterIndex], Byte(c.ParameterIndex));
-        AppendNumber(lists[kBitmapId], c.BitmapID);
-        AppendByte(lists[kReturnPitch], Byte(c.ReturnPitch));
+        byte(kCharType, Byte(c.CharType));
+        text(kChar, c.Char);
+        byte(kFont, Byte(c.Font));
+        byte(kYTimes, Byte(c.YTimes));
+        byte(kXTimes, Byte(c.XTimes));
+        byte(kReverse, Byte(c.Reverse));
+        text(kParameter, c.Parameter);
+        byte(kParameterIndex, Byte(c.ParameterIndex));
+        at[kBitmapId] = std::to_chars(at[kBitmapId], at[kBitmapId] + kNumberRoom, c.BitmapID).ptr;
+        byte(kReturnPitch, Byte(c.ReturnPitch));
     }
+    for (std::size_t f = 0; f < kFields; ++f)
+        lists[f].resize(static_cast<std::size_t>(at[f] - lists[f].data()));
 }
 
 // The existence test looks at the last list; a record is written whole or not at all.
