@@ -135,25 +135,31 @@ int WriteRecord(CDataConfig& data, const std::array<std::string, kFields>& keys,
     return 0;
 }
 
-// Splits at every comma byte. A cell's text never holds a comma, but a kept
-// foreign code may end in a byte that CP932 reads as a lead byte; a splitter
-// that honours double-byte characters would swallow the following comma.
-void SplitList(std::string_view text, std::vector<std::string_view>& items) {
-    items.clear();
-    if (text.empty()) return;
-    // Items are a few bytes long: a plain scan beats a library search per item.
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    for (const char* b = p;; ++p) {
-        if (p == end) {
-            items.emplace_back(b, static_cast<std::size_t>(p - b));
-            return;
+// Calls fn(i, item) for items 0..count-1 of a comma list, an empty item where
+// the list is shorter. Items are split at every comma byte: a cell's text
+// never holds a comma, but a kept foreign code may end in a byte that CP932
+// reads as a lead byte; a splitter that honours double-byte characters would
+// swallow the following comma.
+template <class F> void EachItem(std::string_view text, std::size_t count, F&& fn) {
+    std::size_t i = 0;
+    if (!text.empty()) {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        for (const char* b = p; i < count; ++p) {
+            if (p != end && *p != ',') continue;
+            fn(i++, std::string_view(b, static_cast<std::size_t>(p - b)));
+            if (p == end) break;
+            b = p + 1;
         }
-        if (*p != ',') continue;
-        items.emplace_back(b, static_cast<std::size_t>(p - b));
-        if (items.size() >= kMaxItems) return;
-        b = p + 1;
     }
+    for (; i < count; ++i) fn(i, std::string_view());
+}
+
+// Items of a list, as many as the common splitter would yield.
+std::size_t ItemCount(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
+    return std::min(commas + 1, kMaxItems);
 }
 
 // CCommon::StringToInt, with a short cut for the plain digits the lists hold.
@@ -172,36 +178,32 @@ int Number(std::string_view text) {
 void ReadRecord(const StringMap& values, const std::array<std::string, kFields>& keys,
                 Cells& cells) {
     cells.clear();
-    // The split lists keep their capacity between records.
-    thread_local std::array<std::vector<std::string_view>, kFields> lists;
+    std::array<std::string_view, kFields> lists;
     for (std::size_t f = 0; f < kFields; ++f) {
         auto it = values.find(keys[f]);
         if (it == values.end()) return;
-        SplitList(it->second, lists[f]);
+        lists[f] = it->second;
     }
-    // Lists shorter than the type list (a damaged store) give empty items.
-    auto text = [](std::size_t f, std::size_t i) {
-        return i < lists[f].size() ? lists[f][i] : std::string_view();
-    };
-    auto number = [&text](std::size_t f, std::size_t i) {
-        return Number(text(f, i));
-    };
-
-    const std::size_t count = lists[kCharType].size();
+    // Each list is scanned once, straight into the cells; lists shorter than
+    // the type list (a damaged store) give empty items.
+    const std::size_t count = ItemCount(lists[kCharType]);
     cells.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        TYPE_MENU_CHAR& c = cells[i];
-        c.CharType = Byte(number(kCharType, i));
-        c.Char.assign(text(kChar, i));
-        c.Font = Byte(number(kFont, i));
-        c.YTimes = Byte(number(kYTimes, i));
-        c.XTimes = Byte(number(kXTimes, i));
-        c.Reverse = Byte(number(kReverse, i));
-        c.Parameter.assign(text(kParameter, i));
-        c.ParameterIndex = Byte(number(kParameterIndex, i));
-        c.BitmapID = number(kBitmapId, i);
-        c.ReturnPitch = Byte(number(kReturnPitch, i));
-    }
+    auto numbers = [&](std::size_t f, auto set) {
+        EachItem(lists[f], count, [&](std::size_t i, std::string_view item) { set(cells[i], Number(item)); });
+    };
+    auto texts = [&](std::size_t f, std::string TYPE_MENU_CHAR::*member) {
+        EachItem(lists[f], count, [&](std::size_t i, std::string_view item) { (cells[i].*member).assign(item); });
+    };
+    numbers(kCharType, [](TYPE_MENU_CHAR& c, int v) { c.CharType = Byte(v); });
+    texts(kChar, &TYPE_MENU_CHAR::Char);
+    numbers(kFont, [](TYPE_MENU_CHAR& c, int v) { c.Font = Byte(v); });
+    numbers(kYTimes, [](TYPE_MENU_CHAR& c, int v) { c.YTimes = Byte(v); });
+    numbers(kXTimes, [](TYPE_MENU_CHAR& c, int v) { c.XTimes = Byte(v); });
+    numbers(kReverse, [](TYPE_MENU_CHAR& c, int v) { c.Reverse = Byte(v); });
+    texts(kParameter, &TYPE_MENU_CHAR::Parameter);
+    numbers(kParameterIndex, [](TYPE_MENU_CHAR& c, int v) { c.ParameterIndex = Byte(v); });
+    numbers(kBitmapId, [](TYPE_MENU_CHAR& c, int v) { c.BitmapID = v; });
+    numbers(kReturnPitch, [](TYPE_MENU_CHAR& c, int v) { c.ReturnPitch = Byte(v); });
 }
 
 std::string CodeText(int code) {
