@@ -75,9 +75,11 @@ struct ByteTexts {
     }
 };
 
-// Each list is written through a pointer into a buffer sized for the longest
-// text it can take, then cut to what was written: no per-item appends.
-void BuildLists(const Cells& cells, std::array<std::string, kFields>& lists) {
+// Each list is written through a pointer into a buffer at least as long as
+// the longest text it can take: no per-item appends. The buffers only grow,
+// so they are not filled again for every record; `lists` gets the texts.
+void BuildLists(const Cells& cells, std::array<std::string, kFields>& buffers,
+                std::array<std::string_view, kFields>& lists) {
     static const ByteTexts bytes;
     constexpr std::size_t kByteRoom = 4;    // "255,"
     constexpr std::size_t kNumberRoom = 12; // "-2147483648,"
@@ -92,8 +94,8 @@ void BuildLists(const Cells& cells, std::array<std::string, kFields>& lists) {
                                  : f == kParameter ? parameterRoom
                                  : f == kBitmapId  ? cells.size() * kNumberRoom
                                                    : cells.size() * kByteRoom;
-        lists[f].resize(room);
-        at[f] = lists[f].data();
+        if (buffers[f].size() < room) buffers[f].resize(room);
+        at[f] = buffers[f].data();
     }
     auto byte = [&](std::size_t f, int value) {
         const auto v = static_cast<std::size_t>(value);
@@ -120,7 +122,7 @@ void BuildLists(const Cells& cells, std::array<std::string, kFields>& lists) {
         byte(kReturnPitch, Byte(c.ReturnPitch));
     }
     for (std::size_t f = 0; f < kFields; ++f)
-        lists[f].resize(static_cast<std::size_t>(at[f] - lists[f].data()));
+        lists[f] = std::string_view(buffers[f].data(), static_cast<std::size_t>(at[f] - buffers[f].data()));
 }
 
 // The existence test looks at the last list; a record is written whole or not at all.
@@ -129,8 +131,9 @@ int WriteRecord(CDataConfig& data, const std::array<std::string, kFields>& keys,
     for (const auto& k : keys)
         if (k.size() > CDataConfig::kMaxKeyBytes) return -1;
     if (create == 0 && !data.HasKey(keys[kReturnPitch])) return -1;
-    thread_local std::array<std::string, kFields> lists;
-    BuildLists(cells, lists);
+    thread_local std::array<std::string, kFields> buffers;
+    std::array<std::string_view, kFields> lists;
+    BuildLists(cells, buffers, lists);
     for (std::size_t f = 0; f < kFields; ++f) data.SetString(keys[f], lists[f], 1);
     return 0;
 }
