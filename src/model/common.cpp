@@ -122,7 +122,7 @@ const long long kLastDay = DaysFromCivil(9999, 12, 31);
 
 // ---- Numbers and texts ----
 
-int CCommon::StringToInt(const std::string& text) {
+int CCommon::StringToInt(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     bool negative = false;

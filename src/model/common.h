@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/menu_char.h"
@@ -27,7 +28,7 @@ class CCommon {
 public:
     // ---- Numbers and texts ----
     // atoi: leading blanks and a sign allowed, 0 without digits; clamped to int.
-    static int StringToInt(const std::string& text);
+    static int StringToInt(std::string_view text);
     static std::string IntToString(int value);
     // Hexadecimal number at the start of the text, either case, "0x" optional;
     // 0 when the text does not start with one.

@@ -3,6 +3,7 @@
 #include "model/common.h"
 #include "model/keys.h"
 
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -23,6 +24,18 @@ bool IsPattern(std::string_view value, std::size_t length) {
     return true;
 }
 
+// `k` followed by `index`, as key::IndexedKey composes it, in a buffer that
+// keeps its capacity: indexed keys are read and written by the thousand when
+// whole files pass through the store.
+std::string_view Indexed(std::string_view k, int index) {
+    thread_local std::string buf;
+    char number[16];
+    const auto r = std::to_chars(number, number + sizeof number, index);
+    buf.assign(k);
+    buf.append(number, r.ptr);
+    return buf;
+}
+
 } // namespace
 
 CDataConfig::CDataConfig() {
@@ -41,7 +54,7 @@ void CDataConfig::GetInt(std::string_view key, int& out) const {
 }
 
 void CDataConfig::GetIntAt(std::string_view key, int index, int& out) const {
-    GetInt(key::IndexedKey(key, index), out);
+    GetInt(Indexed(key, index), out);
 }
 
 void CDataConfig::GetString(std::string_view key, std::string& out) const {
@@ -53,7 +66,7 @@ void CDataConfig::GetString(std::string_view key, std::string& out) const {
 }
 
 void CDataConfig::GetStringAt(std::string_view key, int index, std::string& out) const {
-    GetString(key::IndexedKey(key, index), out);
+    GetString(Indexed(key, index), out);
 }
 
 int CDataConfig::GetInt(std::string_view key) const {
@@ -96,7 +109,7 @@ void CDataConfig::GetIpAddress(std::string_view key, std::uint8_t& a, std::uint8
 
 void CDataConfig::GetIpAddressAt(std::string_view key, int index, std::uint8_t& a,
                                  std::uint8_t& b, std::uint8_t& c, std::uint8_t& d) const {
-    GetIpAddress(key::IndexedKey(key, index), a, b, c, d);
+    GetIpAddress(Indexed(key, index), a, b, c, d);
 }
 
 int CDataConfig::Store(std::string_view key, std::string_view value, int create) {
@@ -119,7 +132,7 @@ int CDataConfig::SetInt(std::string_view key, int value, int create) {
 }
 
 int CDataConfig::SetIntAt(std::string_view key, int index, int value, int create) {
-    return Store(key::IndexedKey(key, index), std::to_string(value), create);
+    return Store(Indexed(key, index), std::to_string(value), create);
 }
 
 int CDataConfig::SetString(std::string_view key, std::string_view value, int create) {
@@ -129,7 +142,7 @@ int CDataConfig::SetString(std::string_view key, std::string_view value, int cre
 int CDataConfig::SetStringAt(std::string_view key, int index, std::string_view value, int create) {
     if (key == key::SpecialChar16 && !IsPattern(value, 256)) return -1;
     if (key == key::SpecialChar24 && !IsPattern(value, 576)) return -1;
-    return Store(key::IndexedKey(key, index), value, create);
+    return Store(Indexed(key, index), value, create);
 }
 
 int CDataConfig::SetIpAddress(std::string_view key, std::uint8_t a, std::uint8_t b, std::uint8_t c,
@@ -139,7 +152,7 @@ int CDataConfig::SetIpAddress(std::string_view key, std::uint8_t a, std::uint8_t
 
 int CDataConfig::SetIpAddressAt(std::string_view key, int index, std::uint8_t a, std::uint8_t b,
                                 std::uint8_t c, std::uint8_t d, int create) {
-    return Store(key::IndexedKey(key, index), Ip(a, b, c, d), create);
+    return Store(Indexed(key, index), Ip(a, b, c, d), create);
 }
 
 void CDataConfig::ClearValues() {

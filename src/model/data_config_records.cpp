@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -34,33 +36,93 @@ constexpr char kFullWidthBlank[] = "\x81\x40";
 // Most fields are bytes; the store holds them as such, whatever was put in.
 int Byte(int value) { return static_cast<unsigned char>(value); }
 
-std::array<std::string, kFields> RecordKeys(std::string_view key, const int* index) {
+// The ten keys of one record, composed into buffers that keep their capacity
+// from record to record: reading and writing whole files touches thousands.
+struct RecordKeySet {
     std::array<std::string, kFields> keys;
-    for (std::size_t f = 0; f < kFields; ++f) {
-        keys[f] = key::RecordKey(key, static_cast<int>(f));
-        if (index) keys[f] = key::IndexedKey(keys[f], *index);
+    void Compose(std::string_view key, const int* index) {
+        char number[16];
+        std::size_t digits = 0;
+        if (index) {
+            const auto r = std::to_chars(number, number + sizeof number, *index);
+            digits = static_cast<std::size_t>(r.ptr - number);
+        }
+        for (std::size_t f = 0; f < kFields; ++f) {
+            std::string& k = keys[f];
+            k.assign(key);
+            k.append(key::kRecordSuffixes[f]);
+            k.append(number, digits);
+        }
     }
-    return keys;
+};
+
+RecordKeySet& ScratchKeys(std::string_view key, const int* index) {
+    thread_local RecordKeySet set;
+    set.Compose(key, index);
+    return set;
 }
 
-std::array<std::string, kFields> BuildLists(const Cells& cells) {
-    std::array<std::string, kFields> lists;
+// The decimal texts of 0 to 255, the values of most fields.
+struct ByteTexts {
+    std::array<char, 256 * 4> text{};
+    std::array<std::uint8_t, 256> length{};
+    ByteTexts() {
+        for (int v = 0; v < 256; ++v) {
+            char* at = &text[static_cast<std::size_t>(v) * 4];
+            length[static_cast<std::size_t>(v)] =
+                static_cast<std::uint8_t>(std::to_chars(at, at + 4, v).ptr - at);
+        }
+    }
+};
+
+// Each list is written through a pointer into a buffer at least as long as
+// the longest text it can take: no per-item appends. The buffers only grow,
+// so they are not filled again for every record; `lists` gets the texts.
+void BuildLists(const Cells& cells, std::array<std::string, kFields>& buffers,
+                std::array<std::string_view, kFields>& lists) {
+    static const ByteTexts bytes;
+    constexpr std::size_t kByteRoom = 4;    // "255,"
+    constexpr std::size_t kNumberRoom = 12; // "-2147483648,"
+    std::size_t charRoom = 0, parameterRoom = 0;
+    for (const TYPE_MENU_CHAR& c : cells) {
+        charRoom += c.Char.size() + 1;
+        parameterRoom += c.Parameter.size() + 1;
+    }
+    std::array<char*, kFields> at{};
+    for (std::size_t f = 0; f < kFields; ++f) {
+        const std::size_t room = f == kChar        ? charRoom
+                                 : f == kParameter ? parameterRoom
+                                 : f == kBitmapId  ? cells.size() * kNumberRoom
+                                                   : cells.size() * kByteRoom;
+        if (buffers[f].size() < room) buffers[f].resize(room);
+        at[f] = buffers[f].data();
+    }
+    auto byte = [&](std::size_t f, int value) {
+        const auto v = static_cast<std::size_t>(value);
+        std::memcpy(at[f], &bytes.text[v * 4], 4);
+        at[f] += bytes.length[v];
+    };
+    auto text = [&](std::size_t f, const std::string& t) {
+        if (!t.empty()) std::memcpy(at[f], t.data(), t.size());
+        at[f] += t.size();
+    };
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            for (auto& list : lists) list += ',';
+            for (char*& p : at) *p++ = ',';
         const TYPE_MENU_CHAR& c = cells[i];
-        lists[kCharType] += std::to_string(Byte(c.CharType));
-        lists[kChar] += c.Char;
-        lists[kFont] += std::to_string(Byte(c.Font));
-        lists[kYTimes] += std::to_string(Byte(c.YTimes));
-        lists[kXTimes] += std::to_string(Byte(c.XTimes));
-        lists[kReverse] += std::to_string(Byte(c.Reverse));
-        lists[kParameter] += c.Parameter;
-        lists[kParameterIndex] += std::to_string(Byte(c.ParameterIndex));
-        lists[kBitmapId] += std::to_string(c.BitmapID);
-        lists[kReturnPitch] += std::to_string(Byte(c.ReturnPitch));
+        byte(kCharType, Byte(c.CharType));
+        text(kChar, c.Char);
+        byte(kFont, Byte(c.Font));
+        byte(kYTimes, Byte(c.YTimes));
+        byte(kXTimes, Byte(c.XTimes));
+        byte(kReverse, Byte(c.Reverse));
+        text(kParameter, c.Parameter);
+        byte(kParameterIndex, Byte(c.ParameterIndex));
+        at[kBitmapId] = std::to_chars(at[kBitmapId], at[kBitmapId] + kNumberRoom, c.BitmapID).ptr;
+        byte(kReturnPitch, Byte(c.ReturnPitch));
     }
-    return lists;
+    for (std::size_t f = 0; f < kFields; ++f)
+        lists[f] = std::string_view(buffers[f].data(), static_cast<std::size_t>(at[f] - buffers[f].data()));
 }
 
 // The existence test looks at the last list; a record is written whole or not at all.
@@ -69,61 +131,82 @@ int WriteRecord(CDataConfig& data, const std::array<std::string, kFields>& keys,
     for (const auto& k : keys)
         if (k.size() > CDataConfig::kMaxKeyBytes) return -1;
     if (create == 0 && !data.HasKey(keys[kReturnPitch])) return -1;
-    const auto lists = BuildLists(cells);
+    thread_local std::array<std::string, kFields> buffers;
+    std::array<std::string_view, kFields> lists;
+    BuildLists(cells, buffers, lists);
     for (std::size_t f = 0; f < kFields; ++f) data.SetString(keys[f], lists[f], 1);
     return 0;
 }
 
-// Splits at every comma byte. A cell's text never holds a comma, but a kept
-// foreign code may end in a byte that CP932 reads as a lead byte; a splitter
-// that honours double-byte characters would swallow the following comma.
-std::vector<std::string_view> SplitList(std::string_view text) {
-    std::vector<std::string_view> items;
-    if (text.empty()) return items;
-    for (std::size_t b = 0;;) {
-        const std::size_t d = text.find(',', b);
-        if (d == std::string_view::npos) {
-            items.push_back(text.substr(b));
-            return items;
+// Calls fn(i, item) for items 0..count-1 of a comma list, an empty item where
+// the list is shorter. Items are split at every comma byte: a cell's text
+// never holds a comma, but a kept foreign code may end in a byte that CP932
+// reads as a lead byte; a splitter that honours double-byte characters would
+// swallow the following comma.
+template <class F> void EachItem(std::string_view text, std::size_t count, F&& fn) {
+    std::size_t i = 0;
+    if (!text.empty()) {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        for (const char* b = p; i < count; ++p) {
+            if (p != end && *p != ',') continue;
+            fn(i++, std::string_view(b, static_cast<std::size_t>(p - b)));
+            if (p == end) break;
+            b = p + 1;
         }
-        items.push_back(text.substr(b, d - b));
-        if (items.size() >= kMaxItems) return items;
-        b = d + 1;
     }
+    for (; i < count; ++i) fn(i, std::string_view());
+}
+
+// Items of a list, as many as the common splitter would yield.
+std::size_t ItemCount(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
+    return std::min(commas + 1, kMaxItems);
+}
+
+// CCommon::StringToInt, with a short cut for the plain digits the lists hold.
+int Number(std::string_view text) {
+    if (!text.empty() && text.size() <= 9) {
+        int v = 0;
+        for (char ch : text) {
+            if (ch < '0' || ch > '9') return CCommon::StringToInt(text);
+            v = v * 10 + (ch - '0');
+        }
+        return v;
+    }
+    return CCommon::StringToInt(text);
 }
 
 void ReadRecord(const StringMap& values, const std::array<std::string, kFields>& keys,
                 Cells& cells) {
     cells.clear();
-    std::array<std::vector<std::string_view>, kFields> lists;
+    std::array<std::string_view, kFields> lists;
     for (std::size_t f = 0; f < kFields; ++f) {
         auto it = values.find(keys[f]);
         if (it == values.end()) return;
-        lists[f] = SplitList(it->second);
+        lists[f] = it->second;
     }
-    // Lists shorter than the type list (a damaged store) give empty items.
-    auto text = [&lists](std::size_t f, std::size_t i) {
-        return i < lists[f].size() ? std::string(lists[f][i]) : std::string();
-    };
-    auto number = [&text](std::size_t f, std::size_t i) {
-        return CCommon::StringToInt(text(f, i));
-    };
-
-    const std::size_t count = lists[kCharType].size();
+    // Each list is scanned once, straight into the cells; lists shorter than
+    // the type list (a damaged store) give empty items.
+    const std::size_t count = ItemCount(lists[kCharType]);
     cells.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        TYPE_MENU_CHAR& c = cells[i];
-        c.CharType = Byte(number(kCharType, i));
-        c.Char = text(kChar, i);
-        c.Font = Byte(number(kFont, i));
-        c.YTimes = Byte(number(kYTimes, i));
-        c.XTimes = Byte(number(kXTimes, i));
-        c.Reverse = Byte(number(kReverse, i));
-        c.Parameter = text(kParameter, i);
-        c.ParameterIndex = Byte(number(kParameterIndex, i));
-        c.BitmapID = number(kBitmapId, i);
-        c.ReturnPitch = Byte(number(kReturnPitch, i));
-    }
+    auto numbers = [&](std::size_t f, auto set) {
+        EachItem(lists[f], count, [&](std::size_t i, std::string_view item) { set(cells[i], Number(item)); });
+    };
+    auto texts = [&](std::size_t f, std::string TYPE_MENU_CHAR::*member) {
+        EachItem(lists[f], count, [&](std::size_t i, std::string_view item) { (cells[i].*member).assign(item); });
+    };
+    numbers(kCharType, [](TYPE_MENU_CHAR& c, int v) { c.CharType = Byte(v); });
+    texts(kChar, &TYPE_MENU_CHAR::Char);
+    numbers(kFont, [](TYPE_MENU_CHAR& c, int v) { c.Font = Byte(v); });
+    numbers(kYTimes, [](TYPE_MENU_CHAR& c, int v) { c.YTimes = Byte(v); });
+    numbers(kXTimes, [](TYPE_MENU_CHAR& c, int v) { c.XTimes = Byte(v); });
+    numbers(kReverse, [](TYPE_MENU_CHAR& c, int v) { c.Reverse = Byte(v); });
+    texts(kParameter, &TYPE_MENU_CHAR::Parameter);
+    numbers(kParameterIndex, [](TYPE_MENU_CHAR& c, int v) { c.ParameterIndex = Byte(v); });
+    numbers(kBitmapId, [](TYPE_MENU_CHAR& c, int v) { c.BitmapID = v; });
+    numbers(kReturnPitch, [](TYPE_MENU_CHAR& c, int v) { c.ReturnPitch = Byte(v); });
 }
 
 std::string CodeText(int code) {
@@ -135,19 +218,19 @@ std::string CodeText(int code) {
 } // namespace
 
 int CDataConfig::SetCharRecord(std::string_view key, const Cells& cells, int create) {
-    return WriteRecord(*this, RecordKeys(key, nullptr), cells, create);
+    return WriteRecord(*this, ScratchKeys(key, nullptr).keys, cells, create);
 }
 
 int CDataConfig::SetCharRecordAt(std::string_view key, int index, const Cells& cells, int create) {
-    return WriteRecord(*this, RecordKeys(key, &index), cells, create);
+    return WriteRecord(*this, ScratchKeys(key, &index).keys, cells, create);
 }
 
 void CDataConfig::GetCharRecord(std::string_view key, Cells& cells) const {
-    ReadRecord(m_values, RecordKeys(key, nullptr), cells);
+    ReadRecord(m_values, ScratchKeys(key, nullptr).keys, cells);
 }
 
 void CDataConfig::GetCharRecordAt(std::string_view key, int index, Cells& cells) const {
-    ReadRecord(m_values, RecordKeys(key, &index), cells);
+    ReadRecord(m_values, ScratchKeys(key, &index).keys, cells);
 }
 
 void CDataConfig::InitCharArray(int count, Cells& cells) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -25,3 +26,14 @@ template <class F> double Seconds(F&& fn) {
 
 // Prints "what: ours unit, baseline unit, ratio ours/baseline".
 void PrintRatio(const char* what, double ours, double baseline, const char* unit);
+
+// Median of `runs` timings of fn().
+template <class F> double Median(int runs, F&& fn) {
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) times.push_back(Seconds(fn));
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Prints "what: ours ms, floor ms, ratio ours/floor" for two median times.
+void PrintFloorRatio(const char* what, double ours, double floor);

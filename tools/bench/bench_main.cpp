@@ -12,8 +12,13 @@ std::vector<BenchEntry>& BenchRegistry() {
 }
 
 void PrintRatio(const char* what, double ours, double baseline, const char* unit) {
-    std::printf("%-48s %12.3f %s   baseline %12.3f %s   ratio %8.2f\n", what, ours, unit, baseline,
+    std::printf("%-48s %12.3f %s   baseline %12.3f %s   ratio %10.4f\n", what, ours, unit, baseline,
                 unit, baseline > 0 ? ours / baseline : 0.0);
+}
+
+void PrintFloorRatio(const char* what, double ours, double floor) {
+    std::printf("%-48s %10.3f ms   floor %10.3f ms   ratio %8.3f\n", what, ours * 1e3, floor * 1e3,
+                floor > 0 ? ours / floor : 0.0);
 }
 
 int main(int argc, char** argv) {

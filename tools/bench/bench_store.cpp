@@ -10,16 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace {
-
-template <class F> double Median(int runs, F&& fn) {
-    std::vector<double> times;
-    for (int r = 0; r < runs; ++r) times.push_back(Seconds(fn));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
 
 // The backup a file read takes: a full ＫＸ－Ｐ store, a file holding one menu
 // read under a backup and rolled back; beside one bare copy of the same map.

@@ -1,5 +1,3 @@
-// A download to the loopback test machine against the limit of its protocol:
-// the same request/reply round trips, of the same sizes, on a bare socket pair.
 #include "bench.h"
 
 #include "support/core/setting_parts.h"
@@ -15,6 +13,8 @@
 #include "transfer/packet.h"
 
 #include <arpa/inet.h>
+#include <pthread.h>
+#include <sched.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -41,21 +41,7 @@ Bytes FullKxpImage() {
     g.io.WriteFile(ar, SettingPartsWithBlocks(g.lists), menus, accounts);
     return Bytes(ar.Data().begin(), ar.Data().end());
 }
-constexpr int kRuns = 5;
-
-// Each round trip of the download: bytes sent, bytes of the reply.
-std::vector<std::pair<std::size_t, std::size_t>> RoundTrips(std::size_t size) {
-    std::vector<std::pair<std::size_t, std::size_t>> trips;
-    trips.emplace_back(54, CTestMachine::kRequestReplySize);
-    std::size_t left = size;
-    do {
-        const std::size_t n = std::min<std::size_t>(left, CPacket::kMaxData);
-        trips.emplace_back(CPacket::kDataOffset + n, CTestMachine::kDataReplySize);
-        left -= n;
-    } while (left > 0);
-    trips.emplace_back(CPacket::kDataOffset, CTestMachine::kDataReplySize);
-    return trips;
-}
+constexpr int kRuns = 7;
 
 bool SendAll(int fd, const std::uint8_t* p, std::size_t n) {
     while (n > 0) {
@@ -77,54 +63,67 @@ bool ReceiveAll(int fd, std::uint8_t* p, std::size_t n) {
     return true;
 }
 
-void NoDelay(int fd) {
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+// The processors this process may use, last first: the client and the
+// machine each get one of their own.
+std::vector<int> AllowedCpus() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return cpus;
+    for (int c = CPU_SETSIZE - 1; c >= 0; --c)
+        if (CPU_ISSET(c, &set)) cpus.push_back(c);
+    return cpus;
 }
 
-// Connect, then the round trips with blocking sockets and nothing else.
-double BareStopAndWait(const std::vector<std::pair<std::size_t, std::size_t>>& trips) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+// The calling thread runs on `cpu` alone (threads it starts inherit that).
+void PinTo(int cpu) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    ::pthread_setaffinity_np(::pthread_self(), sizeof set, &set);
+}
+
+// The floor: the packets the client sent, sent again by a blocking socket to
+// the same machine, each reply read whole (its length word says how long).
+bool Replay(int port, const std::vector<std::vector<std::uint8_t>>& packets) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in at{};
     at.sin_family = AF_INET;
     at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof at;
-    ::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at);
-    ::listen(listener, 1);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &length);
-
-    std::thread peer([&] {
-        const int fd = ::accept(listener, nullptr, nullptr);
-        if (fd < 0) return;
-        NoDelay(fd);
-        std::vector<std::uint8_t> buffer(CPacket::kBufferSize);
-        for (const auto& [out, back] : trips)
-            if (!ReceiveAll(fd, buffer.data(), out) || !SendAll(fd, buffer.data(), back)) break;
-        ::close(fd);
-    });
-    std::vector<std::uint8_t> buffer(CPacket::kBufferSize, 0x5A);
-    const double seconds = Seconds([&] {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        ::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at);
-        NoDelay(fd);
-        for (const auto& [out, back] : trips)
-            if (!SendAll(fd, buffer.data(), out) || !ReceiveAll(fd, buffer.data(), back)) break;
-        ::close(fd);
-    });
-    peer.join();
-    ::close(listener);
-    return seconds;
+    at.sin_port = htons(static_cast<std::uint16_t>(port));
+    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    std::vector<std::uint8_t> reply(CPacket::kBufferSize);
+    for (const auto& p : packets) {
+        if (!ok) break;
+        std::uint8_t length[4];
+        ok = SendAll(fd, p.data(), p.size()) && ReceiveAll(fd, length, 4);
+        const std::size_t n = static_cast<std::size_t>(length[0]) << 24 |
+                              static_cast<std::size_t>(length[1]) << 16 |
+                              static_cast<std::size_t>(length[2]) << 8 | length[3];
+        ok = ok && n <= reply.size() && ReceiveAll(fd, reply.data(), n);
+    }
+    ::close(fd);
+    return ok;
 }
 
 } // namespace
 
+// A download and an upload of a full ＫＸ－Ｐ image through the client, to the
+// loopback test machine, against a blocking replay of the same packets to the
+// same machine. Client and machine run pinned to their own processors.
 KX_BENCH(transfer) {
     std::string folder = (std::filesystem::temp_directory_path() / "kxbench.XXXXXX").string();
     if (!::mkdtemp(folder.data())) {
         std::printf("transfer: no temporary folder\n");
         return;
     }
+    const std::vector<int> cpus = AllowedCpus();
+    const bool pinned = cpus.size() >= 2;
+    if (pinned) PinTo(cpus[1]);
     CTestMachine machine;
+    if (pinned) PinTo(cpus[0]);
     CIniFileConfig ini;
     ini.OpenIn(folder);
     WritePrivateProfileString(key::IniSecMyInfo, key::IniIpAddress, "127.0.0.1", ini.GetPath());
@@ -135,25 +134,45 @@ KX_BENCH(transfer) {
     const CIniFileConfig* previous = CCommon::SetIniConfig(&ini);
 
     const Bytes image = FullKxpImage();
-    const auto trips = RoundTrips(image.size());
-    double ours = 1e9;
-    double bare = 1e9;
+    machine.SetImage(image);
+    int connections = 0;
     bool allDone = true;
-    for (int run = 0; run < kRuns; ++run) {
+    std::vector<std::vector<std::uint8_t>> downPackets, upPackets;
+
+    const double down = Median(kRuns, [&] {
         CArchiveReader ar(image);
         CClient client(0);
-        bool done = false;
-        ours = std::min(ours, Seconds([&] { done = client.DownLoad(ar, image.size()); }));
-        allDone = allDone && done && machine.WaitForConnectionsEnded(run + 1, 5000) &&
-                  machine.ReceivedImage() == image;
-        bare = std::min(bare, BareStopAndWait(trips));
-    }
+        allDone = client.DownLoad(ar, image.size()) && allDone;
+    });
+    for (int r = 0; r < kRuns; ++r) ++connections;
+    allDone = allDone && machine.WaitForConnectionsEnded(connections, 5000) &&
+              machine.ReceivedImage() == image;
+    downPackets = machine.Packets();
+    const double downFloor = Median(kRuns, [&] {
+        allDone = Replay(machine.Port(), downPackets) && allDone;
+        allDone = machine.WaitForConnectionsEnded(++connections, 5000) && allDone;
+    });
+
+    const double up = Median(kRuns, [&] {
+        CArchiveWriter ar;
+        CClient client(0);
+        allDone = client.UpLoad(ar) && ar.Data() == image && allDone;
+    });
+    for (int r = 0; r < kRuns; ++r) ++connections;
+    allDone = allDone && machine.WaitForConnectionsEnded(connections, 5000);
+    upPackets = machine.Packets();
+    const double upFloor = Median(kRuns, [&] {
+        allDone = Replay(machine.Port(), upPackets) && allDone;
+        allDone = machine.WaitForConnectionsEnded(++connections, 5000) && allDone;
+    });
+
     CCommon::SetIniConfig(previous);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 
-    char what[96];
-    std::snprintf(what, sizeof what, "download %zu KiB, %zu round trips%s", image.size() / 1024,
-                  trips.size(), allDone ? "" : " (FAILED)");
-    PrintRatio(what, ours * 1e3, bare * 1e3, "ms");
+    std::printf("transfer: %zu KiB image, %zu / %zu packets, median of %d runs, %s%s\n",
+                image.size() / 1024, downPackets.size(), upPackets.size(), kRuns,
+                pinned ? "pinned" : "not pinned", allDone ? "" : " (FAILED)");
+    PrintFloorRatio("download, full KX-P image", down, downFloor);
+    PrintFloorRatio("upload, full KX-P image", up, upFloor);
 }
