@@ -4,6 +4,7 @@
 
 #include "platform/cp932.h"
 #include "ui/controls/address_ctrl.h"
+#include "ui/controls/button_color_ctrl.h"
 #include "ui/controls/tab_ctrl_ctrl.h"
 #include "ui/framework/message_wnd.h"
 #include "ui/framework/user_messages.h"
@@ -54,6 +55,27 @@ bool ScreenFixture::Run(CSettingScreen& screen, int number, const std::function<
     });
     m_screen = nullptr;
     return closedByScript;
+}
+
+int ScreenFixture::OpenFromButton(CQuillantDlg& dlg, int slot, const std::function<void()>& script) {
+    int opened = 0;
+    DriveModalWindows(
+        [&] {
+            // The button posts its press to the window, which opens the screen.
+            QTest::mouseClick(dlg.ScreenButton(slot), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents();
+        },
+        [&](QWidget* window) {
+            auto* screen = dynamic_cast<CSettingScreen*>(window);
+            if (!screen || opened != 0) return;
+            opened = screen->GetScreenNumber();
+            m_screen = screen;
+            m_number = opened;
+            script();
+            if (screen->isVisible()) screen->EndDialog(0);
+            m_screen = nullptr;
+        });
+    return opened;
 }
 
 CSettingScreen& ScreenFixture::Screen() const {

@@ -54,6 +54,10 @@ protected:
     }
     // The same for a screen made by the caller (a registry entry, a test screen).
     bool Run(CSettingScreen& screen, int number, const std::function<void()>& script);
+    // Clicks screen button `slot` of the running main window; `script` runs
+    // while the setting screen it opened is open (the helpers below drive it).
+    // Returns the number of the screen that opened, 0 when none did.
+    int OpenFromButton(CQuillantDlg& dlg, int slot, const std::function<void()>& script);
 
     // ---- While a screen is open ----
     CSettingScreen& Screen() const;

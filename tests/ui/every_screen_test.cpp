@@ -1,0 +1,172 @@
+// Every screen the main window enables, opened from its own button for each
+// model: registering it unchanged stores nothing and sets no changed flag,
+// and 戻る leaves it again; the registry and the buttons' enabling agree.
+#include "support/ui/screen_fixture.h"
+#include "support/ui/modal_driver.h"
+
+#include "ui/controls/button_color_ctrl.h"
+#include "ui/controls/tab_ctrl_ctrl.h"
+#include "ui/framework/user_messages.h"
+#include "ui/screens/setting_screen.h"
+#include "ui/shell/screen_registry.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace {
+
+// Screens whose buttons are enabled but which are still being built. A
+// button of one of these opens nothing yet and is listed, not failed; a
+// screen that has landed in the registry must leave this list.
+const std::set<int> kScreensStillBeingBuilt = {
+    2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 19, 24, 28, 29, 30, 31, 32, 33, 34, 35, 37, 101,
+};
+
+struct ModelCase {
+    int model;
+    const char* name;
+};
+
+const ModelCase kModels[] = {{1, "KXP"}, {2, "KXQ"}, {3, "KXR"}, {4, "Converter"}};
+
+// Screens whose 登録 is on a window they open: how to reach it. The
+// special characters register each character from its dot editor.
+struct SubWindowRegister {
+    int number;
+    int opener; // the control that opens the window holding 登録
+};
+const SubWindowRegister kRegisterInSubWindow[] = {{23, 10001}};
+
+const SubWindowRegister* SubWindowOf(int number) {
+    for (const SubWindowRegister& s : kRegisterInSubWindow)
+        if (s.number == number) return &s;
+    return nullptr;
+}
+
+bool InRegistry(int number) { return CScreenRegistry::Instance().Create(number) != nullptr; }
+
+class EveryScreenFromTheMainWindow : public ScreenFixture,
+                                     public ::testing::WithParamInterface<ModelCase> {
+protected:
+    // Puts every screen of the staff tab on the favourites tab, slot for slot.
+    void FavourEveryStaffScreen() {
+        for (int slot = 0; slot < CQuillantDlg::kScreenButtons; ++slot) {
+            const ScreenButtonEntry& entry = app->m_lists.m_screenButtons[static_cast<std::size_t>(slot)];
+            app->m_ini.m_favoriteIds[static_cast<std::size_t>(slot)] = entry.screenId == -1 ? 0 : entry.screenId;
+            app->m_ini.m_favoriteNames[static_cast<std::size_t>(slot)] = entry.name;
+        }
+        app->m_lists.BuildFavoritesTab();
+    }
+
+    // 登録 on the screen, or on the window holding it (then 戻る on the screen).
+    void RegisterUnchanged(int number) {
+        const SubWindowRegister* sub = SubWindowOf(number);
+        if (!sub) {
+            Register();
+            return;
+        }
+        int windows = 0;
+        DriveModalWindows(
+            [&] {
+                Press(sub->opener);
+                QCoreApplication::sendPostedEvents();
+            },
+            [&](QWidget* window) {
+                ++windows;
+                auto* dialog = dynamic_cast<CDialogBase*>(window);
+                ASSERT_NE(dialog, nullptr);
+                QTest::mouseClick(dialog->GetDlgItem(IDC_REGISTER), Qt::LeftButton);
+                if (dialog->isVisible()) dialog->EndDialog(0);
+            });
+        EXPECT_EQ(windows, 1);
+        Back();
+    }
+
+    // Each enabled button of the current tab: opened, registered unchanged,
+    // opened again and left with 戻る. Screens not built yet are collected.
+    void OpenEveryEnabledScreen(CQuillantDlg& dlg, int tab, std::set<int>& pending) {
+        for (int slot = 0; slot < CQuillantDlg::kScreenButtons; ++slot) {
+            const int number =
+                app->m_lists.m_screenButtons[static_cast<std::size_t>(tab * CQuillantDlg::kScreenButtons + slot)]
+                    .screenId;
+            CButtonColorCtrl* button = dlg.ScreenButton(slot);
+            if (number == -1 || number == 0) {
+                EXPECT_FALSE(button->isVisible()) << "tab " << tab << " slot " << slot;
+                continue;
+            }
+            SCOPED_TRACE("tab " + std::to_string(tab) + " screen " + std::to_string(number));
+            EXPECT_TRUE(CScreenRegistry::IsScreenNumber(number));
+            if (!button->isEnabled()) continue;
+            if (!InRegistry(number)) {
+                EXPECT_TRUE(kScreensStillBeingBuilt.count(number))
+                    << "the button is enabled but no screen is registered";
+                pending.insert(number);
+                continue;
+            }
+            EXPECT_FALSE(kScreensStillBeingBuilt.count(number))
+                << "registered: take it off the list of screens still being built";
+
+            const StringMap before = Data().Values();
+            bool closedByRegister = false;
+            EXPECT_EQ(OpenFromButton(dlg, slot,
+                                     [&] {
+                                         RegisterUnchanged(number);
+                                         closedByRegister = !Screen().isVisible();
+                                     }),
+                      number);
+            EXPECT_TRUE(closedByRegister) << "登録 left the screen open";
+            EXPECT_FALSE(Registered()) << "registering unchanged set the changed flag";
+            EXPECT_TRUE(Data().Values() == before) << "registering unchanged changed the store";
+            EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+            bool closedByBack = false;
+            EXPECT_EQ(OpenFromButton(dlg, slot,
+                                     [&] {
+                                         Back();
+                                         closedByBack = !Screen().isVisible();
+                                     }),
+                      number);
+            EXPECT_TRUE(closedByBack) << "戻る left the screen open";
+            EXPECT_FALSE(Registered());
+            EXPECT_TRUE(Data().Values() == before);
+            EXPECT_EQ(Messages(), std::vector<std::string>{});
+        }
+    }
+};
+
+TEST_P(EveryScreenFromTheMainWindow, RegistersUnchangedAndLeavesWithBack) {
+    const ModelCase& c = GetParam();
+    SetIniModel(c.model);
+    std::set<int> pending;
+    RunMain([&](CQuillantDlg& dlg) {
+        ASSERT_EQ(dlg.Tab()->count(), c.model == 4 ? 1 : 2);
+        dlg.Tab()->SetCurSel(0);
+        dlg.LayoutScreenButtons();
+        OpenEveryEnabledScreen(dlg, 0, pending);
+        if (c.model == 4) return;
+        FavourEveryStaffScreen();
+        dlg.Tab()->SetCurSel(1);
+        dlg.LayoutScreenButtons();
+        OpenEveryEnabledScreen(dlg, 1, pending);
+    });
+    std::string list;
+    for (int number : pending) list += " " + std::to_string(number);
+    std::printf("%s: enabled screens still being built:%s\n", c.name, list.empty() ? " none" : list.c_str());
+}
+
+TEST(ScreensStillBeingBuilt, ListsNoScreenThatIsRegistered) {
+    for (int number : kScreensStillBeingBuilt) {
+        EXPECT_TRUE(CScreenRegistry::IsScreenNumber(number)) << number;
+        EXPECT_FALSE(InRegistry(number)) << "screen " << number << " is registered: take it off the list";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, EveryScreenFromTheMainWindow, ::testing::ValuesIn(kModels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
