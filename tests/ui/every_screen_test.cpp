@@ -24,7 +24,7 @@ namespace {
 // button of one of these opens nothing yet and is listed, not failed; a
 // screen that has landed in the registry must leave this list.
 const std::set<int> kScreensStillBeingBuilt = {
-    2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 19, 24, 28, 29, 30, 31, 32, 33, 34, 35, 37, 101,
+    2, 3, 4, 5, 7, 9, 15, 16, 17, 19, 24, 32,
 };
 
 struct ModelCase {
@@ -48,6 +48,51 @@ const SubWindowRegister* SubWindowOf(int number) {
     return nullptr;
 }
 
+// Copy screens copy nothing until a source is chosen: 登録 says so and the
+// screen stays open.
+struct ChoiceFirst {
+    int number;
+    const char* message;
+};
+const ChoiceFirst kRegisterNeedsAChoice[] = {{8, "コピー元のメニューを選択してください。"}};
+
+const char* ChoiceMessageOf(int number) {
+    for (const ChoiceFirst& c : kRegisterNeedsAChoice)
+        if (c.number == number) return c.message;
+    return nullptr;
+}
+
+// Working keys a screen writes while it is open, not settings: the menu
+// screen mirrors each menu's tax kind for its ticket preview.
+const char* const kWorkingKeyPrefixes[] = {"MenuTaxKindVerStr"};
+
+// The store without working keys.
+StringMap Settings(const StringMap& values) {
+    StringMap out;
+    for (const auto& [k, v] : values) {
+        bool working = false;
+        for (const char* prefix : kWorkingKeyPrefixes)
+            if (k.rfind(prefix, 0) == 0) working = true;
+        if (!working) out.emplace(k, v);
+    }
+    return out;
+}
+
+// Keys whose values differ between two stores (at most a few, for the message).
+std::string DifferingKeys(const StringMap& a, const StringMap& b) {
+    std::string out;
+    int shown = 0;
+    for (const auto& [k, v] : a) {
+        const auto it = b.find(k);
+        if (it != b.end() && it->second == v) continue;
+        if (++shown > 8) break;
+        out += " " + k + "=[" + v.substr(0, 40) + "]->[" + (it == b.end() ? "<missing>" : it->second.substr(0, 40)) + "]";
+    }
+    for (const auto& [k, v] : b)
+        if (!a.count(k) && ++shown <= 8) out += " " + k + " added";
+    return out;
+}
+
 bool InRegistry(int number) { return CScreenRegistry::Instance().Create(number) != nullptr; }
 
 class EveryScreenFromTheMainWindow : public ScreenFixture,
@@ -61,6 +106,14 @@ protected:
             app->m_ini.m_favoriteNames[static_cast<std::size_t>(slot)] = entry.name;
         }
         app->m_lists.BuildFavoritesTab();
+    }
+
+    // The boxes shown since the first `from` of them.
+    std::vector<std::string> NewMessages(std::size_t& from) const {
+        std::vector<std::string> all = Messages();
+        std::vector<std::string> out(all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end());
+        from = all.size();
+        return out;
     }
 
     // 登録 on the screen, or on the window holding it (then 戻る on the screen).
@@ -111,30 +164,37 @@ protected:
             EXPECT_FALSE(kScreensStillBeingBuilt.count(number))
                 << "registered: take it off the list of screens still being built";
 
-            const StringMap before = Data().Values();
+            const StringMap before = Settings(Data().Values());
+            std::size_t shown = Messages().size();
             bool closedByRegister = false;
             EXPECT_EQ(OpenFromButton(dlg, slot,
                                      [&] {
                                          RegisterUnchanged(number);
-                                         closedByRegister = !Screen().isVisible();
+                                         closedByRegister = !StillOpen();
+                                         if (!closedByRegister) Back();
                                      }),
                       number);
-            EXPECT_TRUE(closedByRegister) << "登録 left the screen open";
+            const char* choice = ChoiceMessageOf(number);
+            EXPECT_EQ(closedByRegister, choice == nullptr) << "登録 closed the screen or left it open";
             EXPECT_FALSE(Registered()) << "registering unchanged set the changed flag";
-            EXPECT_TRUE(Data().Values() == before) << "registering unchanged changed the store";
-            EXPECT_EQ(Messages(), std::vector<std::string>{});
+            EXPECT_TRUE(Settings(Data().Values()) == before)
+                << "registering unchanged changed the store:" << DifferingKeys(before, Settings(Data().Values()));
+            EXPECT_EQ(NewMessages(shown), choice ? std::vector<std::string>{choice} : std::vector<std::string>{});
 
             bool closedByBack = false;
             EXPECT_EQ(OpenFromButton(dlg, slot,
                                      [&] {
+                                         if (tab == 0)
+                                             Snapshot("every_screen_model" + std::to_string(app->m_ini.m_termType) +
+                                                      "_" + std::to_string(number));
                                          Back();
-                                         closedByBack = !Screen().isVisible();
+                                         closedByBack = !StillOpen();
                                      }),
                       number);
             EXPECT_TRUE(closedByBack) << "戻る left the screen open";
             EXPECT_FALSE(Registered());
-            EXPECT_TRUE(Data().Values() == before);
-            EXPECT_EQ(Messages(), std::vector<std::string>{});
+            EXPECT_TRUE(Settings(Data().Values()) == before) << DifferingKeys(before, Settings(Data().Values()));
+            EXPECT_EQ(NewMessages(shown), std::vector<std::string>{});
         }
     }
 };

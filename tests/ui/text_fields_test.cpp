@@ -217,6 +217,15 @@ TEST_F(TextFields, SetSelTextFindsTheFirstEntryBeginningWithTheTextIgnoringCase)
     EXPECT_EQ(0, combo->currentIndex());
 }
 
+TEST_F(TextFields, SetSelTextOfTheEmptyTextSelectsAnEmptyFirstEntry) {
+    combo->addItem(QString());
+    combo->addItems({Q("00"), Q("01")});
+    combo->SetSelText("01");
+    combo->SetSelText("");
+    EXPECT_EQ(0, combo->currentIndex());
+    EXPECT_EQ("", combo->GetSelText());
+}
+
 TEST_F(TextFields, AChoiceInTheNumericComboIsReported) {
     combo->addItems({Q("00"), Q("01")});
     combo->setCurrentIndex(0);

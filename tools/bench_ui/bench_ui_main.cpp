@@ -15,6 +15,7 @@
 #include "ui/shell/quillant_dlg.h"
 #include "ui/shell/screen_registry.h"
 #include "ui/screens/c25_limit_count.h"
+#include "ui/screens/c06_menu.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -193,6 +194,28 @@ std::vector<ScreenTiming> OpenAndCloseEveryScreen() {
     return timings;
 }
 
+// The menu screen opened on a full configuration (until its first event
+// runs) and moved with ">" from menu 1 to menu 300; milliseconds.
+struct MenuScreenTimes {
+    double open = 0;
+    double stepAll = 0;
+};
+MenuScreenTimes TimeMenuScreen() {
+    MenuScreenTimes times;
+    const auto t0 = Clock::now();
+    C06_Menu screen;
+    screen.SetScreenNumber(6);
+    QTimer::singleShot(0, &screen, [&] {
+        times.open = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const auto t1 = Clock::now();
+        while (screen.GetCurrentMenu() < C06_Menu::kMenus) screen.OnStepButton(C06_Menu::IDC_NEXT);
+        times.stepAll = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
+        screen.EndDialog(0);
+    });
+    screen.DoModal();
+    return times;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -252,6 +275,8 @@ int main(int argc, char** argv) {
     std::vector<double> printed;
     std::vector<double> limits;
     std::vector<std::vector<ScreenTiming>> everyScreen;
+    std::vector<double> menuOpen;
+    std::vector<double> menuSteps;
     {
         CQuillantApp timed;
         timed.m_ini.m_termType = 1;
@@ -263,9 +288,16 @@ int main(int argc, char** argv) {
         FillFullConfiguration(timed);
         PutEveryMenuInEightGroups(timed);
         for (int i = 0; i < 5; ++i) limits.push_back(OpenLimitCountScreen());
+        for (int i = 0; i < 3; ++i) printed.push_back(PrintBothListsToPdf((folder / "lists.pdf").string()));
+        SetMessageBox(&box);
+        for (int i = 0; i < 3; ++i) {
+            const MenuScreenTimes t = TimeMenuScreen();
+            menuOpen.push_back(t.open);
+            menuSteps.push_back(t.stepAll);
+        }
         OpenAndCloseEveryScreen(); // the first run loads fonts and pictures
         for (int i = 0; i < 3; ++i) everyScreen.push_back(OpenAndCloseEveryScreen());
-        for (int i = 0; i < 3; ++i) printed.push_back(PrintBothListsToPdf((folder / "lists.pdf").string()));
+        SetMessageBox(nullptr);
     }
     std::filesystem::current_path(folder.parent_path());
     std::filesystem::remove_all(folder);
@@ -302,5 +334,8 @@ int main(int argc, char** argv) {
     std::printf("printing both lists of a full ＫＸ－Ｐ configuration (25 + 64 pages) to PDF: "
                 "median %.1f ms of %zu runs\n",
                 Median(printed), printed.size());
+    std::printf("menu screen on a full ＫＸ－Ｐ configuration: opened in median %.1f ms, "
+                "menus 1 to 300 stepped through in median %.1f ms (%.2f ms a menu) of %zu runs\n",
+                Median(menuOpen), Median(menuSteps), Median(menuSteps) / 299.0, menuOpen.size());
     return watcher.shownFromStart < 0 ? 1 : 0;
 }

@@ -11,11 +11,13 @@ CEditEnglishNmericCtrl::CEditEnglishNmericCtrl(QWidget* parent) : CEditField(par
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-bool CEditEnglishNmericCtrl::CheckText() const {
+bool CEditEnglishNmericCtrl::CheckText() const { return CheckText(GetText(), m_allowAsterisk); }
+
+bool CEditEnglishNmericCtrl::CheckText(const std::string& text, bool allowAsterisk) {
     static constexpr std::string_view kAllowed =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    for (const char c : GetText()) {
-        if (c == '*' && m_allowAsterisk) continue;
+    for (const char c : text) {
+        if (c == '*' && allowAsterisk) continue;
         if (kAllowed.find(c) == std::string_view::npos) return false;
     }
     return true;

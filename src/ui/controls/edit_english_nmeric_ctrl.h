@@ -13,6 +13,8 @@ public:
     // True when every byte is a letter or digit of ASCII (or "*" when allowed);
     // an empty text passes.
     bool CheckText() const;
+    // The same rule for any text (a code held outside a field).
+    static bool CheckText(const std::string& text, bool allowAsterisk);
 
 protected:
     bool event(QEvent* event) override;

@@ -141,8 +141,13 @@ void CSettingScreen::SaveSettings() {
 
 void CSettingScreen::ReportInputError(QWidget* control) {
     static const std::string text = "入力項目に誤りがあります。"_sj;
-    CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, text);
+    ReportError(text, control);
+}
+
+bool CSettingScreen::ReportError(const std::string& textSj, QWidget* control) {
+    CCommon::ShowMessage(0, MB_OK, MB_ICONSTOP, textSj);
     FocusControl(control);
+    return false;
 }
 
 void CSettingScreen::FocusControl(QWidget* control) {
@@ -170,6 +175,7 @@ bool CSettingScreen::RegisterIfValid() {
 }
 
 void CSettingScreen::OnRegister() {
+    if (!CheckBeforeChangedTest()) return;
     if (IsChanged() && !RegisterIfValid()) return;
     EndDialog(0);
 }

@@ -98,7 +98,9 @@
 //                padding (kind 1) and step code from the range row of `key`
 //                (or of options.rangeKey), the hint into options.hintId, then
 //                the value (-1 empty). Check: CheckValue (an empty field passes
-//                when options.emptyAllowed). Compared and stored as a number.
+//                when options.emptyAllowed, 0 when options.zeroAllowed; with
+//                options.unchecked only an empty or negative field fails), then
+//                options.rule. Compared and stored as a number.
 //   Port         A Numeric field over a port key: range row of the key, or
 //                1 to 65535 when the key has none.
 //   NumericCombo CComboBoxNumericCtrl. Entries from options.list (texts; the
@@ -200,6 +202,7 @@ struct FieldOptions {
     int hintId = -1;                 // Numeric, Port, Text, Ticket: static for the range hint
     const char* rangeKey = nullptr;  // Numeric, Port: the range row of this key instead
     bool emptyAllowed = false;       // Numeric: an empty field stays empty and stores -1
+    bool unchecked = false;          // Numeric: no range check; only an empty field fails
     int step = 0;                    // Numeric: step code; 0 takes the range row's
     std::vector<int> values = {};    // Radio: the value of each button in order
     SettingList CListItemConfig::*list = nullptr; // ChoiceCombo, NumericCombo: the entries
@@ -212,6 +215,9 @@ struct FieldOptions {
     bool lineNumbers = false;        // Ticket: line-number margin
     std::function<int(const CDataConfig&)> otherChars = {}; // Ticket: characters held elsewhere
     int maxBytes = 0;                // Text: byte limit; 0 takes the key's
+    bool zeroAllowed = false;        // Numeric: 0 passes besides the range ("none")
+    // Numeric: a further rule on a value within the range; false fails the field.
+    std::function<bool(int value)> rule = {};
     // ChoiceCombo, NumericCombo: a list `list` cannot name (an element of an
     // array of lists, a character-variable list); used when `list` is null.
     std::function<const SettingList&(const CListItemConfig&)> listOf = {};
@@ -236,12 +242,22 @@ struct CharRouting {
     std::vector<int> forgetIds = {}; // focus here forgets the field; empty: any other control
 };
 
+// Minimum, maximum (and so the text limit) and zero padding of `edit` from
+// the range row of `key`; for numeric fields outside the pattern's fields.
+void SetupNumericRange(CEditNumericCtrl& edit, const CDataConfig& data, std::string_view key);
+
 class CSettingScreen : public CDialogBase {
 public:
     explicit CSettingScreen(const DlgTemplate& dlgTemplate, QWidget* parent = nullptr);
     ~CSettingScreen() override;
 
     void SetScreenNumber(int number) { m_screenNumber = number; }
+
+    // Screens over one record of many (the menu screen: "%03d" of the menu
+    // shown) append this to every field's key when a step runs; range rows
+    // and hints stay those of the key itself.
+    void SetKeySuffix(std::string suffix) { m_keySuffix = std::move(suffix); }
+    const std::string& GetKeySuffix() const { return m_keySuffix; }
     int GetScreenNumber() const { return m_screenNumber; }
 
     // The pattern's steps; public so the main window and tests can drive them.
@@ -254,10 +270,10 @@ public:
 
     // A field of the screen with its store steps (any of them may be empty).
     struct Field {
-        std::function<void()> load;          // store -> control
-        std::function<bool()> changed;       // control differs from the store
-        std::function<void()> save;          // control -> store
-        std::function<QWidget*()> check;     // nullptr: valid; else the control to focus
+        std::function<void()> load = {};      // store -> control
+        std::function<bool()> changed = {};   // control differs from the store
+        std::function<void()> save = {};      // control -> store
+        std::function<QWidget*()> check = {}; // nullptr: valid; else the control to focus
     };
 
     // ---- Looking at the fields (screen and pages alike) ----
@@ -316,8 +332,17 @@ protected:
     // The screen's own checks after the field checks, each with its own
     // message and focus; false stops registering.
     virtual bool CheckOwnRules() { return true; }
+    // Rules that hold even when nothing was changed: 登録 runs them before
+    // the changed test and stays open when one fails.
+    virtual bool CheckBeforeChangedTest() { return true; }
+    // Check, store and mark the screen changed; false when a check failed
+    // (its field is focused).
+    bool RegisterIfValid();
     // Shows "入力項目に誤りがあります。" and focuses `control`.
     void ReportInputError(QWidget* control);
+    // Shows `textSj` with the stop icon and focuses `control`; false, so a
+    // check can end with it.
+    bool ReportError(const std::string& textSj, QWidget* control);
     // Focuses `control` on the screen or on one of its pages (showing that page).
     void FocusControl(QWidget* control);
     // Ticket fields on Kind::Custom rows are made here; a screen overriding
@@ -338,7 +363,6 @@ private:
         CDialogBase* page;          // nullptr: the screen
         std::function<int()> value; // for Value(id)
     };
-    bool RegisterIfValid();
     void Declare(CDialogBase* page, int id, FieldKind kind, std::string key, FieldOptions options);
     CDialogBase& Owner(CDialogBase* page) { return page ? *page : *this; }
     void Remember(int index, CEditTicketCtrl* edit = nullptr);
@@ -347,6 +371,7 @@ private:
     CEditTicketCtrl* RememberedTicket() const;
 
     int m_screenNumber = 0;
+    std::string m_keySuffix;
     std::vector<Field> m_fields;
     std::vector<Declared> m_declared;
     std::vector<int> m_ticketIds;     // Kind::Custom rows made as ticket editors

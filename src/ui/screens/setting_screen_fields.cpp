@@ -127,11 +127,17 @@ int PositionOf(const std::vector<int>& values, int value) {
 
 } // namespace
 
+void SetupNumericRange(CEditNumericCtrl& edit, const CDataConfig& data, std::string_view key) {
+    edit.SetEditMin(data.GetRangeMin(key));
+    edit.SetEditMax(data.GetRangeMax(key));
+    edit.SetEditZeroPad(data.GetRangeKind(key) == 1);
+}
+
 void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::string key,
                              FieldOptions o) {
     CDialogBase* page = &Owner(pagePtr);
     // The store is reached when a step runs: the application exists by then.
-    auto ref = [this, key, index = o.index] { return KeyRef{&Data(), key, index}; };
+    auto ref = [this, key, index = o.index] { return KeyRef{&Data(), key + m_keySuffix, index}; };
     Field field;
     std::function<int()> value;
     std::function<bool()> usable = [page, id] { return IsUsable(page->GetDlgItem(id)); };
@@ -149,9 +155,7 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
                 edit->SetEditMax(kPortMax);
                 edit->SetEditZeroPad(false);
             } else {
-                edit->SetEditMin(data.GetRangeMin(rangeKey));
-                edit->SetEditMax(data.GetRangeMax(rangeKey));
-                edit->SetEditZeroPad(data.GetRangeKind(rangeKey) == 1);
+                SetupNumericRange(*edit, data, rangeKey);
             }
             edit->SetEditStepCode(o.step > 0 ? o.step : std::max(1, data.GetRangeStep(rangeKey)));
             edit->SetEditEmptyAllowed(o.emptyAllowed);
@@ -162,8 +166,11 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
         field.save = [page, id, ref] { ref().SetInt(page->Ctrl<CEditNumericCtrl>(id)->GetValue()); };
         field.check = [page, id, o]() -> QWidget* {
             auto* edit = page->Ctrl<CEditNumericCtrl>(id);
-            if (o.emptyAllowed && edit->GetValue() == -1) return nullptr;
-            return edit->CheckValue() ? nullptr : edit;
+            const int v = edit->GetValue();
+            if (o.emptyAllowed && v == -1) return nullptr;
+            if (o.zeroAllowed && v == 0) return nullptr;
+            if (o.unchecked ? v < 0 : !edit->CheckValue()) return edit;
+            return !o.rule || o.rule(v) ? nullptr : edit;
         };
         value = [page, id] { return page->Ctrl<CEditNumericCtrl>(id)->GetValue(); };
         break;
@@ -279,16 +286,16 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
 
     case FieldKind::Ticket: {
         if (!pagePtr) m_ticketIds.push_back(id);
-        field.load = [this, page, id, o, ref] {
+        field.load = [this, page, id, key, o, ref] {
             auto* edit = page->Ctrl<CEditTicketCtrl>(id);
             const KeyRef r = ref();
-            const int n = Data().GetTextMaxBytes(r.key) / 2;
+            const int n = Data().GetTextMaxBytes(key) / 2;
             edit->SetTicketLineCount(o.lineCount);
             edit->SetTicketMaxLineChars(std::min(n, kMaxLineChars));
             edit->SetTicketMaxChars(std::min(n, kMaxChars));
             edit->SetShowLineNumbers(o.lineNumbers ? 1 : 0);
             if (o.otherChars) edit->SetOtherFieldsCharCount(o.otherChars(Data()));
-            if (o.hintId >= 0) page->SetDlgItemText(o.hintId, Data().GetRangeHint(r.key));
+            if (o.hintId >= 0) page->SetDlgItemText(o.hintId, Data().GetRangeHint(key));
             std::vector<TYPE_MENU_CHAR> cells;
             r.Cells(cells);
             edit->SetTicketData(cells);
@@ -308,12 +315,12 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
     }
 
     case FieldKind::Text: {
-        field.load = [this, page, id, o, ref] {
+        field.load = [this, page, id, key, o, ref] {
             auto* edit = page->Ctrl<CEditField>(id);
             const KeyRef r = ref();
-            const int limit = o.maxBytes > 0 ? o.maxBytes : Data().GetTextMaxBytes(r.key);
+            const int limit = o.maxBytes > 0 ? o.maxBytes : Data().GetTextMaxBytes(key);
             if (limit > 0) edit->SetLimitText(limit);
-            if (o.hintId >= 0) page->SetDlgItemText(o.hintId, Data().GetRangeHint(r.key));
+            if (o.hintId >= 0) page->SetDlgItemText(o.hintId, Data().GetRangeHint(key));
             edit->SetText(r.Text());
         };
         field.changed = [page, id, ref] { return page->Ctrl<CEditField>(id)->GetText() != ref().Text(); };

@@ -2,6 +2,8 @@
 
 #include "ui/framework/dialog_base.h"
 #include "ui/screens/c01_term_shop.h"
+#include "ui/screens/c06_menu.h"
+#include "ui/screens/c08_menu_copy.h"
 #include "ui/screens/c10_sales_time_zone.h"
 #include "ui/screens/c11_total_journal.h"
 #include "ui/screens/c12_total_time_zone.h"
@@ -11,10 +13,19 @@
 #include "ui/screens/c20_issue_no.h"
 #include "ui/screens/c21_prize_ticket.h"
 #include "ui/screens/c23_00_special_char.h"
+#include "ui/screens/c25_limit_count.h"
 #include "ui/screens/c26_sales_promotion.h"
 #include "ui/screens/c27_money_type.h"
-#include "ui/screens/c25_limit_count.h"
+#include "ui/screens/c28_network.h"
+#include "ui/screens/c29_kitchen_printer.h"
+#include "ui/screens/c30_sold_out_terminal.h"
+#include "ui/screens/c31_parent_child.h"
+#include "ui/screens/c33_pcard.h"
+#include "ui/screens/c34_id_card.h"
+#include "ui/screens/c35_ic_card.h"
 #include "ui/screens/c36_char_valiable_param.h"
+#include "ui/screens/c37_ftp.h"
+#include "ui/screens/ca01_gateway_board_setting.h"
 
 #include <initializer_list>
 #include <utility>
@@ -37,6 +48,8 @@ CScreenRegistry::CScreenRegistry() {
     // One row per setting screen that exists.
     const std::initializer_list<ScreenEntry> screens = {
         {1, &MakeScreen<C01_Term_Shop>},
+        {6, &MakeScreen<C06_Menu>},
+        {8, &MakeScreen<C08_MenuCopy>},
         {10, &MakeScreen<C10_SalesTimeZone>},
         {11, &MakeScreen<C11_TotalJournal>},
         {12, &MakeScreen<C12_TotalTimeZone>},
@@ -46,10 +59,19 @@ CScreenRegistry::CScreenRegistry() {
         {20, &MakeScreen<C20_IssueNo>},
         {21, &MakeScreen<C21_PrizeTicket>},
         {23, &MakeScreen<C23_00SpecialChar>},
+        {25, &MakeScreen<C25_LimitCount>},
         {26, &MakeScreen<C26_SalesPromotion>},
         {27, &MakeScreen<C27_MoneyType>},
-        {25, &MakeScreen<C25_LimitCount>},
+        {28, &MakeScreen<C28_Network>},
+        {29, &MakeScreen<C29_KitchenPrinter>},
+        {30, &MakeScreen<C30_SoldOutTerminal>},
+        {31, &MakeScreen<C31_Parent_Child>},
+        {33, &MakeScreen<C33_PCard>},
+        {34, &MakeScreen<C34_IdCard>},
+        {35, &MakeScreen<C35_IcCard>},
         {36, &MakeScreen<C36_CharValiableParam>},
+        {37, &MakeScreen<C37_Ftp>},
+        {101, &MakeScreen<CA01_GatewayBoard_Setting>},
     };
     for (const ScreenEntry& entry : screens) Register(entry.number, entry.make);
 }

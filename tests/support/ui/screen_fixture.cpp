@@ -6,6 +6,7 @@
 #include "ui/controls/address_ctrl.h"
 #include "ui/controls/button_color_ctrl.h"
 #include "ui/controls/tab_ctrl_ctrl.h"
+#include "ui/framework/dialog_base.h"
 #include "ui/framework/message_wnd.h"
 #include "ui/framework/user_messages.h"
 #include "ui/framework/window_text.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-CTabCtrlCtrl* TabOf(const CSettingScreen& screen) {
+CTabCtrlCtrl* TabOf(const CDialogBase& screen) {
     return dynamic_cast<CTabCtrlCtrl*>(screen.GetDlgItem(IDC_TAB));
 }
 
@@ -46,6 +47,11 @@ void ScreenFixture::UseModel(int model, int twoAction, int cardUnit) {
 bool ScreenFixture::Run(CSettingScreen& screen, int number, const std::function<void()>& script) {
     screen.SetScreenNumber(number);
     m_screen = &screen;
+    return Run(static_cast<CDialogBase&>(screen), number, script);
+}
+
+bool ScreenFixture::Run(CDialogBase& screen, int number, const std::function<void()>& script) {
+    m_dialog = &screen;
     m_number = number;
     bool closedByScript = true;
     DriveModal(screen, [&] {
@@ -54,10 +60,37 @@ bool ScreenFixture::Run(CSettingScreen& screen, int number, const std::function<
         if (!closedByScript) screen.EndDialog(0);
     });
     m_screen = nullptr;
+    m_dialog = nullptr;
+    m_page = -1;
+    return closedByScript;
+}
+
+CDialogBase& ScreenFixture::Dialog() const {
+    if (!m_dialog) throw std::logic_error("no screen is open");
+    return *m_dialog;
+}
+
+bool ScreenFixture::Within(CDialogBase& dialog, const std::function<void()>& open,
+                           const std::function<void()>& script) {
+    bool closedByScript = true;
+    bool done = false;
+    DriveModalWindows(open, [&](QWidget* window) {
+        if (window != &dialog || done) return;
+        done = true;
+        CDialogBase* before = m_front;
+        m_front = &dialog;
+        script();
+        closedByScript = !dialog.isVisible();
+        if (!closedByScript) dialog.EndDialog(0);
+        m_front = before;
+    });
     return closedByScript;
 }
 
 int ScreenFixture::OpenFromButton(CQuillantDlg& dlg, int slot, const std::function<void()>& script) {
+    const int tab = dlg.Tab()->GetCurSel();
+    const int number =
+        app->m_lists.m_screenButtons[static_cast<std::size_t>(tab * CQuillantDlg::kScreenButtons + slot)].screenId;
     int opened = 0;
     DriveModalWindows(
         [&] {
@@ -66,17 +99,22 @@ int ScreenFixture::OpenFromButton(CQuillantDlg& dlg, int slot, const std::functi
             QCoreApplication::sendPostedEvents();
         },
         [&](QWidget* window) {
-            auto* screen = dynamic_cast<CSettingScreen*>(window);
-            if (!screen || opened != 0) return;
-            opened = screen->GetScreenNumber();
-            m_screen = screen;
+            auto* screen = dynamic_cast<CDialogBase*>(window);
+            if (!screen || screen == &dlg || opened != 0) return;
+            m_screen = dynamic_cast<CSettingScreen*>(screen);
+            opened = m_screen ? m_screen->GetScreenNumber() : number;
+            m_dialog = screen;
             m_number = opened;
             script();
             if (screen->isVisible()) screen->EndDialog(0);
             m_screen = nullptr;
+            m_dialog = nullptr;
+            m_page = -1;
         });
     return opened;
 }
+
+bool ScreenFixture::StillOpen() const { return m_dialog && m_dialog->isVisible(); }
 
 CSettingScreen& ScreenFixture::Screen() const {
     if (!m_screen) throw std::logic_error("no screen is open");
@@ -84,7 +122,14 @@ CSettingScreen& ScreenFixture::Screen() const {
 }
 
 QWidget* ScreenFixture::Control(int id) const {
-    QWidget* control = Screen().Control(id);
+    QWidget* control = nullptr;
+    if (m_front) {
+        control = m_front->GetDlgItem(id);
+    } else {
+        if (CTabCtrlCtrl* tab = TabOf(Dialog()); tab && m_page >= 0 && m_page < tab->GetPageCount())
+            control = tab->GetPage(m_page)->GetDlgItem(id);
+        if (!control) control = m_screen ? m_screen->Control(id) : Dialog().GetDlgItem(id);
+    }
     EXPECT_NE(control, nullptr) << "no control " << id;
     return control;
 }
@@ -92,7 +137,7 @@ QWidget* ScreenFixture::Control(int id) const {
 void ScreenFixture::Focus(int id) {
     QWidget* control = Control(id);
     if (!control) return;
-    if (CTabCtrlCtrl* tab = TabOf(Screen())) {
+    if (CTabCtrlCtrl* tab = m_front ? nullptr : TabOf(Dialog())) {
         for (int i = 0; i < tab->GetPageCount(); ++i)
             if (tab->GetPage(i)->isAncestorOf(control) && tab->GetCurSel() != i) tab->SetCurSel(i);
     }
@@ -172,20 +217,26 @@ bool ScreenFixture::Usable(int id) const {
 }
 
 int ScreenFixture::Focused() const {
-    for (QWidget* w = QApplication::focusWidget(); w && w != m_screen; w = w->parentWidget()) {
+    QWidget* top = m_front ? static_cast<QWidget*>(m_front) : m_dialog;
+    for (QWidget* w = QApplication::focusWidget(); w && w != top; w = w->parentWidget()) {
         const int id = GetDlgCtrlID(w);
-        if (id > 0 && Screen().Control(id) == w) return id;
+        if (m_front) {
+            if (id > 0 && m_front->GetDlgItem(id) == w) return id;
+            continue;
+        }
+        // A control of the screen or of one of its pages (ids may repeat there).
+        if (id > 0 && dynamic_cast<CDialogBase*>(w->parentWidget())) return id;
     }
     return -1;
 }
 
 int ScreenFixture::CurrentPage() const {
-    CTabCtrlCtrl* tab = TabOf(Screen());
+    CTabCtrlCtrl* tab = TabOf(Dialog());
     return tab ? tab->GetCurSel() : -1;
 }
 
 void ScreenFixture::SelectPage(int index) {
-    CTabCtrlCtrl* tab = TabOf(Screen());
+    CTabCtrlCtrl* tab = TabOf(Dialog());
     ASSERT_NE(tab, nullptr) << "the screen has no tabs";
     QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(index).center());
 }
@@ -196,7 +247,8 @@ void ScreenFixture::Snapshot(const std::string& name) {
     const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString path = dir + "/" + QString::fromStdString(name) + ".png";
-    ASSERT_TRUE(Screen().grab().save(path, "PNG")) << path.toStdString();
+    QWidget& shown = m_front ? static_cast<QWidget&>(*m_front) : Dialog();
+    ASSERT_TRUE(shown.grab().save(path, "PNG")) << path.toStdString();
     std::printf("screenshot: %s\n", path.toStdString().c_str());
 }
 

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+class CDialogBase;
 class CSettingScreen;
 class QWidget;
 
@@ -58,12 +59,22 @@ protected:
     // while the setting screen it opened is open (the helpers below drive it).
     // Returns the number of the screen that opened, 0 when none did.
     int OpenFromButton(CQuillantDlg& dlg, int slot, const std::function<void()>& script);
+    // A screen outside the pattern (the copy screens): the same helpers on its controls.
+    bool Run(CDialogBase& screen, int number, const std::function<void()>& script);
+    // Runs `open` (a press that shows `dialog` modally, a subordinate dialog
+    // of the screen, or dialog.DoModal() itself) and `script` once the dialog
+    // is active; meanwhile the helpers below act on `dialog`. The dialog is
+    // ended afterwards unless the script closed it; returns whether it did.
+    bool Within(CDialogBase& dialog, const std::function<void()>& open, const std::function<void()>& script);
 
     // ---- While a screen is open ----
     CSettingScreen& Screen() const;
     // The control `id` on the screen or on one of its pages (fails when missing).
     QWidget* Control(int id) const;
     template <class T> T* Control(int id) const { return dynamic_cast<T*>(Control(id)); }
+    // Where pages repeat ids: the helpers look on page `index` first (-1:
+    // the screen, then the pages in order).
+    void OnPage(int index) { m_page = index; }
     // Focuses the control (showing its page first).
     void Focus(int id);
     // Clears a numeric or text field and types `text` (UTF-8) as the user
@@ -89,6 +100,8 @@ protected:
     int Focused() const;              // id of the focused control; -1 for none
     int CurrentPage() const;          // tab item shown; -1 without tabs
     void SelectPage(int index);       // as a click on the tab item
+    // Whether the screen is still shown (false once 登録 or 戻る closed it).
+    bool StillOpen() const;
     // Writes a picture of the open screen as artifacts/<name>.png.
     void Snapshot(const std::string& name);
 
@@ -101,6 +114,11 @@ protected:
     std::vector<std::string> Messages() const { return boxes.TextsUtf8(); }
 
 private:
+    CDialogBase& Dialog() const;
+
     CSettingScreen* m_screen = nullptr;
+    CDialogBase* m_dialog = nullptr; // the open screen, pattern or not
+    CDialogBase* m_front = nullptr; // a subordinate dialog the helpers act on
     int m_number = 0;
+    int m_page = -1;
 };
