@@ -6,6 +6,7 @@
 #include "support/core/test_machine.h"
 #include "support/ui/modal_driver.h"
 #include "support/ui/screen_fixture.h"
+#include "support/ui/working_keys.h"
 
 #include "platform/archive.h"
 #include "platform/cp932.h"
@@ -59,6 +60,7 @@ struct ScreenRow {
 // screen's own checks.
 const ScreenRow kRows[] = {
     {1, {{Action::Type, 10201, "123", "123"}}},                                    // 号機
+    {6, {{Action::Type, 10202, "500", "500"}}},                                    // メニュー 1 の標準価格
     {10, {{Action::Type, 10301, "07", "07"}, {Action::Type, 10321, "30", "30"},   // 販売時間帯 1
           {Action::Type, 10311, "09", "09"}, {Action::Type, 10331, "00", "00"}}},
     {11, {{Action::Type, 10201, "3", "3"}}},                                       // 印字枚数
@@ -72,7 +74,13 @@ const ScreenRow kRows[] = {
     {25, {{Action::LimitName, 0, "x", "ｘ"}}},                                    // グループ 1 の名称
     {26, {{Action::Type, 10201, "15", "15"}}},                                     // 表示秒数
     {27, {{Action::Click, 10416, nullptr}}},                                       // １０円: 入金不可
+    {28, {{Action::Type, 10201, "60010", "60010"}}},                               // ポート番号
+    {29, {{Action::Type, 10201, "9200", "9200"}}},                                 // キッチンプリンタ 1
+    {30, {{Action::Type, 10201, "52001", "52001"}}},                               // 売切装置
+    {31, {{Action::Type, 10201, "60005", "60005"}}},                               // 親子
     {36, {{Action::Type, 10301, "12", "12"}, {Action::Type, 10331, "5", "5"}}},   // 文字変数 1
+    {37, {{Action::Type, 10201, "22", "22"}}},                                     // ＦＴＰ
+    {101, {{Action::Type, 10209, "5", "5"}}},                                      // 応答遅延回数
 };
 
 struct ModelCase {
@@ -248,7 +256,7 @@ protected:
         int keys = 0;
         for (const auto& [k, v] : changed) {
             const auto before = defaults.find(k);
-            if (before != defaults.end() && before->second == v) continue;
+            if (IsWorkingKey(k) || (before != defaults.end() && before->second == v)) continue;
             ++keys;
             const auto it = got.find(k);
             EXPECT_EQ(it == got.end() ? std::string("<missing>") : it->second, v) << k;
@@ -290,8 +298,8 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
         dlg.OnToolbarCommand(1);
         EXPECT_EQ(Messages(), std::vector<std::string>{});
         ExpectChangesKept(defaults, changed, Data().Values());
+        const StringMap opened = SettingsOnly(Data().Values());
         FindEveryChange(dlg, "from the file");
-        const StringMap opened = Data().Values();
         if (model == 4) return; // the converter board is not sent to a machine
 
         RunCommand(dlg, 3, [&](CDialogBase& download) {
@@ -306,7 +314,7 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
         ClearEverything(model);
         RunCommand(dlg, 4, [&](CDialogBase& upload) { ClickButton(upload.GetDlgItem(CUpLoad::IDC_UPLOAD)); });
         ASSERT_TRUE(machine.WaitForConnectionsEnded(2, 5000));
-        ExpectSameValues(opened, Data().Values());
+        ExpectSameValues(opened, SettingsOnly(Data().Values()));
         FindEveryChange(dlg, "from the machine");
     });
     std::printf("messages:");
@@ -316,7 +324,7 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
 
 // Screens that landed after the table was last filled: their rows are still
 // to be written. Shrink this list as rows are added.
-const int kScreensWithoutARowYet[] = {6, 8, 28, 29, 30, 31, 33, 34, 35, 37, 101};
+const int kScreensWithoutARowYet[] = {8, 33, 34, 35};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
     for (int number = 1; number <= 101; ++number) {

@@ -2,6 +2,7 @@
 // model: registering it unchanged stores nothing and sets no changed flag,
 // and 戻る leaves it again; the registry and the buttons' enabling agree.
 #include "support/ui/screen_fixture.h"
+#include "support/ui/working_keys.h"
 #include "support/ui/modal_driver.h"
 
 #include "ui/controls/button_color_ctrl.h"
@@ -60,22 +61,6 @@ const char* ChoiceMessageOf(int number) {
     for (const ChoiceFirst& c : kRegisterNeedsAChoice)
         if (c.number == number) return c.message;
     return nullptr;
-}
-
-// Working keys a screen writes while it is open, not settings: the menu
-// screen mirrors each menu's tax kind for its ticket preview.
-const char* const kWorkingKeyPrefixes[] = {"MenuTaxKindVerStr"};
-
-// The store without working keys.
-StringMap Settings(const StringMap& values) {
-    StringMap out;
-    for (const auto& [k, v] : values) {
-        bool working = false;
-        for (const char* prefix : kWorkingKeyPrefixes)
-            if (k.rfind(prefix, 0) == 0) working = true;
-        if (!working) out.emplace(k, v);
-    }
-    return out;
 }
 
 // Keys whose values differ between two stores (at most a few, for the message).
@@ -164,7 +149,7 @@ protected:
             EXPECT_FALSE(kScreensStillBeingBuilt.count(number))
                 << "registered: take it off the list of screens still being built";
 
-            const StringMap before = Settings(Data().Values());
+            const StringMap before = SettingsOnly(Data().Values());
             std::size_t shown = Messages().size();
             bool closedByRegister = false;
             EXPECT_EQ(OpenFromButton(dlg, slot,
@@ -177,8 +162,8 @@ protected:
             const char* choice = ChoiceMessageOf(number);
             EXPECT_EQ(closedByRegister, choice == nullptr) << "登録 closed the screen or left it open";
             EXPECT_FALSE(Registered()) << "registering unchanged set the changed flag";
-            EXPECT_TRUE(Settings(Data().Values()) == before)
-                << "registering unchanged changed the store:" << DifferingKeys(before, Settings(Data().Values()));
+            EXPECT_TRUE(SettingsOnly(Data().Values()) == before)
+                << "registering unchanged changed the store:" << DifferingKeys(before, SettingsOnly(Data().Values()));
             EXPECT_EQ(NewMessages(shown), choice ? std::vector<std::string>{choice} : std::vector<std::string>{});
 
             bool closedByBack = false;
@@ -193,7 +178,7 @@ protected:
                       number);
             EXPECT_TRUE(closedByBack) << "戻る left the screen open";
             EXPECT_FALSE(Registered());
-            EXPECT_TRUE(Settings(Data().Values()) == before) << DifferingKeys(before, Settings(Data().Values()));
+            EXPECT_TRUE(SettingsOnly(Data().Values()) == before) << DifferingKeys(before, SettingsOnly(Data().Values()));
             EXPECT_EQ(NewMessages(shown), std::vector<std::string>{});
         }
     }
