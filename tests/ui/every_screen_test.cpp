@@ -25,15 +25,19 @@ namespace {
 // button of one of these opens nothing yet and is listed, not failed; a
 // screen that has landed in the registry must leave this list.
 const std::set<int> kScreensStillBeingBuilt = {
-    2, 3, 4, 5, 7, 9, 15, 16, 17, 19, 24, 32,
+    4, 7, 9,
 };
 
+// One run of the main window per tab keeps each within the window's time.
 struct ModelCase {
     int model;
+    int tab;
     const char* name;
 };
 
-const ModelCase kModels[] = {{1, "KXP"}, {2, "KXQ"}, {3, "KXR"}, {4, "Converter"}};
+const ModelCase kModels[] = {{1, 0, "KXP"},        {1, 1, "KXPFavourites"}, {2, 0, "KXQ"},
+                             {2, 1, "KXQFavourites"}, {3, 0, "KXR"},        {3, 1, "KXRFavourites"},
+                             {4, 0, "Converter"}};
 
 // Screens whose 登録 is on a window they open: how to reach it. The
 // special characters register each character from its dot editor.
@@ -190,14 +194,10 @@ TEST_P(EveryScreenFromTheMainWindow, RegistersUnchangedAndLeavesWithBack) {
     std::set<int> pending;
     RunMain([&](CQuillantDlg& dlg) {
         ASSERT_EQ(dlg.Tab()->count(), c.model == 4 ? 1 : 2);
-        dlg.Tab()->SetCurSel(0);
+        if (c.tab == 1) FavourEveryStaffScreen();
+        dlg.Tab()->SetCurSel(c.tab);
         dlg.LayoutScreenButtons();
-        OpenEveryEnabledScreen(dlg, 0, pending);
-        if (c.model == 4) return;
-        FavourEveryStaffScreen();
-        dlg.Tab()->SetCurSel(1);
-        dlg.LayoutScreenButtons();
-        OpenEveryEnabledScreen(dlg, 1, pending);
+        OpenEveryEnabledScreen(dlg, c.tab, pending);
     });
     std::string list;
     for (int number : pending) list += " " + std::to_string(number);

@@ -110,5 +110,9 @@ void CTabCtrlCtrl::paintEvent(QPaintEvent* event) {
 }
 
 QSize CTabCtrlCtrl::tabSizeHint(int index) const {
+    // A width of 0 keeps each item as wide as its text (a tab control
+    // without fixed-width items takes only the height).
+    if (m_itemSize.width() == 0 && m_itemSize.height() > 0)
+        return {QTabBar::tabSizeHint(index).width(), m_itemSize.height()};
     return m_itemSize.isValid() ? m_itemSize : QTabBar::tabSizeHint(index);
 }

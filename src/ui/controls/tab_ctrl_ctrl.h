@@ -29,7 +29,8 @@ public:
     int GetCurSel() const { return currentIndex(); }
     // Selects an item and shows its page, without TCN_SELCHANGE.
     void SetCurSel(int index);
-    // Every item takes this size (an invalid size: sized to its text).
+    // Every item takes this size (an invalid size: sized to its text; width 0:
+    // as wide as its text, this high).
     void SetItemSize(QSize size);
 
     // Creates `page` inside the tab control (unless it exists), at kPageOrigin

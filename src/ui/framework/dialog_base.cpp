@@ -316,8 +316,10 @@ void CDialogBase::AddTabStop(QWidget* widget, int afterId) {
 }
 
 CTabCtrlCtrl* CDialogBase::TabWithPages() const {
-    auto* tab = dynamic_cast<CTabCtrlCtrl*>(GetDlgItem(IDC_TAB));
-    return tab && tab->GetPageCount() > 0 ? tab : nullptr;
+    // Most screens number their tab control 1000, a few otherwise.
+    for (const Row& row : m_rows)
+        if (auto* tab = dynamic_cast<CTabCtrlCtrl*>(row.widget); tab && tab->GetPageCount() > 0) return tab;
+    return nullptr;
 }
 
 bool CDialogBase::FocusIntoPage(bool first) {
@@ -339,7 +341,8 @@ LRESULT CDialogBase::OnNextField(WPARAM wParam, LPARAM) {
             NextDlgCtrl();
         return 0;
     }
-    if (from == IDC_TAB && FocusIntoPage(true)) return 0;
+    if (const CTabCtrlCtrl* tab = TabWithPages(); tab && from == GetDlgCtrlID(tab) && FocusIntoPage(true))
+        return 0;
     NextDlgCtrl();
     return 0;
 }

@@ -13,10 +13,18 @@
 
 CSettingScreen::CSettingScreen(const DlgTemplate& dlgTemplate, QWidget* parent)
     : CDialogBase(dlgTemplate, parent) {
-    MapCommand(IDC_REGISTER, &CSettingScreen::OnRegister);
-    MapCommand(IDC_BACK, &CSettingScreen::OnBack);
-    MapNotify(TCN_SELCHANGE, IDC_TAB, &CSettingScreen::OnTabSelChange);
+    // The template's tab control: 1000 on most screens, another id on a few.
+    for (const DlgItem& item : dlgTemplate.items)
+        if (item.kind == Kind::TabCtrl) {
+            m_tabId = item.id;
+            break;
+        }
+    MapCommand(IDC_REGISTER, [this](int) { OnRegister(); });
+    MapCommand(IDC_BACK, [this](int) { OnBack(); });
+    MapNotify(TCN_SELCHANGE, m_tabId, &CSettingScreen::OnTabSelChange);
 }
+
+CTabCtrlCtrl* CSettingScreen::GetTabCtrl() const { return dynamic_cast<CTabCtrlCtrl*>(GetDlgItem(m_tabId)); }
 
 CSettingScreen::~CSettingScreen() {
     // Children are destroyed after this part of the screen: focus changes
@@ -93,7 +101,7 @@ QWidget* CSettingScreen::Control(int id) const {
     if (QWidget* control = GetDlgItem(id)) return control;
     for (CDialogBase* page : m_pages)
         if (QWidget* control = page->GetDlgItem(id)) return control;
-    if (auto* tab = dynamic_cast<CTabCtrlCtrl*>(GetDlgItem(IDC_TAB))) {
+    if (CTabCtrlCtrl* tab = GetTabCtrl()) {
         for (int i = 0; i < tab->GetPageCount(); ++i)
             if (QWidget* control = tab->GetPage(i)->GetDlgItem(id)) return control;
     }
@@ -156,7 +164,7 @@ void CSettingScreen::FocusControl(QWidget* control) {
     for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
         if (auto* dialog = dynamic_cast<CDialogBase*>(w)) {
             if (dialog != this) {
-                if (auto* tab = dynamic_cast<CTabCtrlCtrl*>(GetDlgItem(IDC_TAB))) {
+                if (CTabCtrlCtrl* tab = GetTabCtrl()) {
                     for (int i = 0; i < tab->GetPageCount(); ++i)
                         if (tab->GetPage(i) == dialog && tab->GetCurSel() != i) tab->SetCurSel(i);
                 }
@@ -196,7 +204,7 @@ void CSettingScreen::OnBack() {
 
 void CSettingScreen::SetupTabs(const std::vector<std::string>& itemTexts,
                                const std::vector<CDialogBase*>& pages, QSize itemSize) {
-    auto* tab = Ctrl<CTabCtrlCtrl>(IDC_TAB);
+    auto* tab = Ctrl<CTabCtrlCtrl>(m_tabId);
     tab->DeleteAllItems();
     for (std::size_t i = 0; i < itemTexts.size(); ++i) {
         std::string sj;
@@ -210,7 +218,7 @@ void CSettingScreen::SetupTabs(const std::vector<std::string>& itemTexts,
 }
 
 void CSettingScreen::OnTabSelChange() {
-    auto* tab = Ctrl<CTabCtrlCtrl>(IDC_TAB);
+    auto* tab = Ctrl<CTabCtrlCtrl>(m_tabId);
     tab->setFocus();
     tab->ShowCurrentPage();
 }

@@ -145,7 +145,8 @@
 // screen inserts into the remembered field.
 //
 // Tabbed screens: AddPage declares the tab items and their pages; at load the
-// items are inserted, the pages made inside the tab control (id 1000) and the
+// items are inserted, the pages made inside the tab control (the template's
+// Kind::TabCtrl row, id 1000 on most screens) and the
 // first one shown; TCN_SELCHANGE switches pages. A page is a CDialogBase (a
 // subclass for logic of its own: enabling, own buttons); the screen's
 // UpdateData does not reach a page's DoDataExchange. A screen that calls
@@ -175,6 +176,7 @@ class CDataConfig;
 class CEditNumericCtrl;
 class CEditTicketCtrl;
 class CQuillantApp;
+class CTabCtrlCtrl;
 
 // What kind of control a field is and how its value lives in the store.
 enum class FieldKind : std::uint8_t {
@@ -265,8 +267,9 @@ public:
     virtual bool IsChanged();
     virtual bool CheckInput();
     virtual void SaveSettings();
-    void OnRegister();
-    void OnBack();
+    // A screen whose buttons follow rules of their own overrides these.
+    virtual void OnRegister();
+    virtual void OnBack();
 
     // A field of the screen with its store steps (any of them may be empty).
     struct Field {
@@ -284,6 +287,8 @@ public:
     // Port, combo, radio or check field (-1 for none / empty), 0 otherwise.
     // An id declared on several pages answers for the first declaration.
     int Value(int id) const;
+    // The template's tab control (id 1000 on most screens); nullptr without tabs.
+    CTabCtrlCtrl* GetTabCtrl() const;
     // Index (in CharRouting::ticketIds) of the remembered ticket field; -1 for none.
     int GetRememberedTicket() const { return m_remembered; }
 
@@ -371,6 +376,7 @@ private:
     CEditTicketCtrl* RememberedTicket() const;
 
     int m_screenNumber = 0;
+    int m_tabId = IDC_TAB;
     std::string m_keySuffix;
     std::vector<Field> m_fields;
     std::vector<Declared> m_declared;

@@ -350,10 +350,13 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
 
     // Common to every kind: only a field that differs is written, so a value
     // outside the control's choices stays as it was; a field the user cannot
-    // use is neither checked nor written.
+    // use is neither compared, checked nor written.
+    if (field.changed) {
+        field.changed = [usable, changed = field.changed] { return usable() && changed(); };
+    }
     if (field.save) {
-        field.save = [usable, changed = field.changed, save = field.save] {
-            if (usable() && changed()) save();
+        field.save = [changed = field.changed, save = field.save] {
+            if (changed()) save();
         };
     }
     if (field.check) {

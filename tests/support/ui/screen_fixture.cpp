@@ -1,5 +1,6 @@
 #include "support/ui/screen_fixture.h"
 
+#include "support/ui/artifacts.h"
 #include "support/ui/modal_driver.h"
 
 #include "platform/cp932.h"
@@ -16,16 +17,15 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 CTabCtrlCtrl* TabOf(const CDialogBase& screen) {
+    // A setting screen knows its tab control, whatever its id.
+    if (const auto* setting = dynamic_cast<const CSettingScreen*>(&screen)) return setting->GetTabCtrl();
     return dynamic_cast<CTabCtrlCtrl*>(screen.GetDlgItem(IDC_TAB));
 }
 
@@ -115,6 +115,33 @@ int ScreenFixture::OpenFromButton(CQuillantDlg& dlg, int slot, const std::functi
 }
 
 bool ScreenFixture::StillOpen() const { return m_dialog && m_dialog->isVisible(); }
+
+bool ScreenFixture::OpenFromMainWindow(int model, int number,
+                                       const std::function<void(CSettingScreen&)>& script) {
+    SetIniModel(model);
+    bool opened = false;
+    RunMain([&](CQuillantDlg& dlg) {
+        // The button of the screen on the standard tab.
+        int slot = -1;
+        for (int i = 0; i < CListItemConfig::kTabSlots && slot < 0; ++i)
+            if (app->m_lists.m_screenButtons[static_cast<std::size_t>(i)].screenId == number) slot = i;
+        ASSERT_GE(slot, 0) << "no button opens screen " << number;
+        DriveModalWindows(
+            [&] { dlg.SendMessage(WM_USER_ACTIVATE_FIELD, CQuillantDlg::IDC_SCREEN_FIRST + slot, 0); },
+            [&](QWidget* w) {
+                auto* screen = dynamic_cast<CSettingScreen*>(w);
+                if (!screen || opened || screen->GetScreenNumber() != number) return;
+                opened = true;
+                m_screen = screen;
+                m_dialog = screen;
+                m_number = number;
+                script(*screen);
+                m_screen = nullptr;
+                m_dialog = nullptr;
+            });
+    });
+    return opened;
+}
 
 CSettingScreen& ScreenFixture::Screen() const {
     if (!m_screen) throw std::logic_error("no screen is open");
@@ -243,13 +270,8 @@ void ScreenFixture::SelectPage(int index) {
 
 void ScreenFixture::Snapshot(const std::string& name) {
     QTest::qWait(30);
-    const char* env = std::getenv("KX_ARTIFACT_DIR");
-    const QString dir = env && *env ? QString::fromLocal8Bit(env) : QDir::currentPath() + "/artifacts";
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString path = dir + "/" + QString::fromStdString(name) + ".png";
     QWidget& shown = m_front ? static_cast<QWidget&>(*m_front) : Dialog();
-    ASSERT_TRUE(shown.grab().save(path, "PNG")) << path.toStdString();
-    std::printf("screenshot: %s\n", path.toStdString().c_str());
+    SaveArtifact(shown, QString::fromStdString(name) + ".png");
 }
 
 bool ScreenFixture::Registered() const { return app->m_data.IsScreenChanged(m_number) != 0; }

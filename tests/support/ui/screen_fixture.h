@@ -66,6 +66,10 @@ protected:
     // is active; meanwhile the helpers below act on `dialog`. The dialog is
     // ended afterwards unless the script closed it; returns whether it did.
     bool Within(CDialogBase& dialog, const std::function<void()>& open, const std::function<void()>& script);
+    // Runs the main window of `model` and opens screen `number` from its
+    // button, as the user would; `script` runs while the screen is open, with
+    // the helpers below. Returns whether a screen of that number opened.
+    bool OpenFromMainWindow(int model, int number, const std::function<void(CSettingScreen&)>& script);
 
     // ---- While a screen is open ----
     CSettingScreen& Screen() const;
