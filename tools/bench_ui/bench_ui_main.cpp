@@ -2,7 +2,7 @@
 // main window shown, offscreen, with a ＫＸ－Ｐ settings file chosen at the first
 // file dialog; beside it the time of InitAll alone, measured in the same run,
 // the time to open the sales limits screen with every menu in eight groups,
-// and the time to print both lists of a full configuration to a PDF file.
+// the time to open and close every screen of a full configuration, and the time to print both lists of a full configuration to a PDF file.
 #include "files/file_io.h"
 #include "platform/cp932.h"
 #include "platform/file_prompt.h"
@@ -13,6 +13,7 @@
 #include "ui/shell/quillant_app.h"
 #include "ui/shell/print.h"
 #include "ui/shell/quillant_dlg.h"
+#include "ui/shell/screen_registry.h"
 #include "ui/screens/c25_limit_count.h"
 #include "ui/screens/c06_menu.h"
 
@@ -29,6 +30,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,6 +167,33 @@ double OpenLimitCountScreen() {
     return opened;
 }
 
+// Every screen the registry holds, from its construction until its modal run
+// has started (shown and filled) and until it is closed again, in milliseconds.
+struct ScreenTiming {
+    int number;
+    double opened;
+    double closed;
+};
+
+std::vector<ScreenTiming> OpenAndCloseEveryScreen() {
+    std::vector<ScreenTiming> timings;
+    for (int number = 1; number <= 101; ++number) {
+        const auto t0 = Clock::now();
+        std::unique_ptr<CDialogBase> screen = CScreenRegistry::Instance().Create(number);
+        if (!screen) continue;
+        double opened = -1;
+        CDialogBase* dialog = screen.get();
+        QTimer::singleShot(0, dialog, [&] {
+            opened = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            dialog->EndDialog(0);
+        });
+        dialog->DoModal();
+        screen.reset();
+        timings.push_back({number, opened, std::chrono::duration<double, std::milli>(Clock::now() - t0).count()});
+    }
+    return timings;
+}
+
 // The menu screen opened on a full configuration (until its first event
 // runs) and moved with ">" from menu 1 to menu 300; milliseconds.
 struct MenuScreenTimes {
@@ -245,6 +274,7 @@ int main(int argc, char** argv) {
     std::vector<double> initAll;
     std::vector<double> printed;
     std::vector<double> limits;
+    std::vector<std::vector<ScreenTiming>> everyScreen;
     std::vector<double> menuOpen;
     std::vector<double> menuSteps;
     {
@@ -265,6 +295,8 @@ int main(int argc, char** argv) {
             menuOpen.push_back(t.open);
             menuSteps.push_back(t.stepAll);
         }
+        OpenAndCloseEveryScreen(); // the first run loads fonts and pictures
+        for (int i = 0; i < 3; ++i) everyScreen.push_back(OpenAndCloseEveryScreen());
         SetMessageBox(nullptr);
     }
     std::filesystem::current_path(folder.parent_path());
@@ -279,6 +311,26 @@ int main(int argc, char** argv) {
     std::printf("opening the sales limits screen (300 named menus, every one in eight groups): "
                 "median %.1f ms of %zu runs\n",
                 Median(limits), limits.size());
+    if (!everyScreen.empty()) {
+        std::vector<double> totals;
+        for (const auto& run : everyScreen) {
+            double total = 0;
+            for (const ScreenTiming& t : run) total += t.closed;
+            totals.push_back(total);
+        }
+        std::printf("opening and closing every screen of a full ＫＸ－Ｐ configuration (%zu screens): "
+                    "median %.1f ms of %zu runs, beside InitAll's %.2f ms\n",
+                    everyScreen.front().size(), Median(totals), totals.size(), Median(initAll));
+        for (std::size_t i = 0; i < everyScreen.front().size(); ++i) {
+            std::vector<double> opened, closed;
+            for (const auto& run : everyScreen) {
+                opened.push_back(run[i].opened);
+                closed.push_back(run[i].closed);
+            }
+            std::printf("  screen %3d: opened %.1f ms, closed %.1f ms\n", everyScreen.front()[i].number,
+                        Median(opened), Median(closed));
+        }
+    }
     std::printf("printing both lists of a full ＫＸ－Ｐ configuration (25 + 64 pages) to PDF: "
                 "median %.1f ms of %zu runs\n",
                 Median(printed), printed.size());

@@ -5,6 +5,7 @@
 
 #include "platform/cp932.h"
 #include "ui/controls/address_ctrl.h"
+#include "ui/controls/button_color_ctrl.h"
 #include "ui/controls/tab_ctrl_ctrl.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/message_wnd.h"
@@ -85,6 +86,35 @@ bool ScreenFixture::Within(CDialogBase& dialog, const std::function<void()>& ope
     });
     return closedByScript;
 }
+
+int ScreenFixture::OpenFromButton(CQuillantDlg& dlg, int slot, const std::function<void()>& script) {
+    const int tab = dlg.Tab()->GetCurSel();
+    const int number =
+        app->m_lists.m_screenButtons[static_cast<std::size_t>(tab * CQuillantDlg::kScreenButtons + slot)].screenId;
+    int opened = 0;
+    DriveModalWindows(
+        [&] {
+            // The button posts its press to the window, which opens the screen.
+            QTest::mouseClick(dlg.ScreenButton(slot), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents();
+        },
+        [&](QWidget* window) {
+            auto* screen = dynamic_cast<CDialogBase*>(window);
+            if (!screen || screen == &dlg || opened != 0) return;
+            m_screen = dynamic_cast<CSettingScreen*>(screen);
+            opened = m_screen ? m_screen->GetScreenNumber() : number;
+            m_dialog = screen;
+            m_number = opened;
+            script();
+            if (screen->isVisible()) screen->EndDialog(0);
+            m_screen = nullptr;
+            m_dialog = nullptr;
+            m_page = -1;
+        });
+    return opened;
+}
+
+bool ScreenFixture::StillOpen() const { return m_dialog && m_dialog->isVisible(); }
 
 bool ScreenFixture::OpenFromMainWindow(int model, int number,
                                        const std::function<void(CSettingScreen&)>& script) {

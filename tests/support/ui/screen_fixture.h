@@ -55,6 +55,10 @@ protected:
     }
     // The same for a screen made by the caller (a registry entry, a test screen).
     bool Run(CSettingScreen& screen, int number, const std::function<void()>& script);
+    // Clicks screen button `slot` of the running main window; `script` runs
+    // while the setting screen it opened is open (the helpers below drive it).
+    // Returns the number of the screen that opened, 0 when none did.
+    int OpenFromButton(CQuillantDlg& dlg, int slot, const std::function<void()>& script);
     // A screen outside the pattern (the copy screens): the same helpers on its controls.
     bool Run(CDialogBase& screen, int number, const std::function<void()>& script);
     // Runs `open` (a press that shows `dialog` modally, a subordinate dialog
@@ -100,6 +104,8 @@ protected:
     int Focused() const;              // id of the focused control; -1 for none
     int CurrentPage() const;          // tab item shown; -1 without tabs
     void SelectPage(int index);       // as a click on the tab item
+    // Whether the screen is still shown (false once 登録 or 戻る closed it).
+    bool StillOpen() const;
     // Writes a picture of the open screen as artifacts/<name>.png.
     void Snapshot(const std::string& name);
 
