@@ -324,7 +324,7 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
 
 // Screens that landed after the table was last filled: their rows are still
 // to be written. Shrink this list as rows are added.
-const int kScreensWithoutARowYet[] = {2, 3, 5, 8, 15, 16, 17, 19, 24, 32, 33, 34, 35};
+const int kScreensWithoutARowYet[] = {2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 19, 24, 32, 33, 34, 35};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
     for (int number = 1; number <= 101; ++number) {

@@ -24,9 +24,7 @@ namespace {
 // Screens whose buttons are enabled but which are still being built. A
 // button of one of these opens nothing yet and is listed, not failed; a
 // screen that has landed in the registry must leave this list.
-const std::set<int> kScreensStillBeingBuilt = {
-    4, 7, 9,
-};
+const std::set<int> kScreensStillBeingBuilt = {};
 
 // One run of the main window per tab keeps each within the window's time.
 struct ModelCase {
@@ -59,7 +57,8 @@ struct ChoiceFirst {
     int number;
     const char* message;
 };
-const ChoiceFirst kRegisterNeedsAChoice[] = {{8, "コピー元のメニューを選択してください。"}};
+const ChoiceFirst kRegisterNeedsAChoice[] = {{8, "コピー元のメニューを選択してください。"},
+                                            {9, "コピー元の口座番号を選択してください。"}};
 
 const char* ChoiceMessageOf(int number) {
     for (const ChoiceFirst& c : kRegisterNeedsAChoice)
