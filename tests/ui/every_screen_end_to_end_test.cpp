@@ -60,6 +60,7 @@ struct ScreenRow {
 // screen's own checks.
 const ScreenRow kRows[] = {
     {1, {{Action::Type, 10201, "123", "123"}}},                                    // 号機
+    {5, {{Action::Choose, 10307, "2"}}},                                          // キー 7: 両替
     {6, {{Action::Type, 10202, "500", "500"}}},                                    // メニュー 1 の標準価格
     {10, {{Action::Type, 10301, "07", "07"}, {Action::Type, 10321, "30", "30"},   // 販売時間帯 1
           {Action::Type, 10311, "09", "09"}, {Action::Type, 10331, "00", "00"}}},
@@ -67,10 +68,14 @@ const ScreenRow kRows[] = {
     {12, {{Action::Type, 10302, "07", "07"}, {Action::Type, 10326, "30", "30"}}}, // 集計時間帯 2
     {13, {{Action::Click, 10402, nullptr}}},                                       // 印字しない
     {14, {{Action::Type, 10205, "5", "5"}}},                                       // ５００円の枚数
+    {15, {{Action::Click, 10402, nullptr}}},                                       // 領収書: 簡易
+    {16, {{Action::Click, 10404, nullptr}}},                                       // 表紙印字: あり
     {18, {{Action::Choose, 10301, "2"}}},                                          // 口座 1
+    {19, {{Action::Type, 10201, "abc", "ａｂｃ"}}},                               // メニューグループ１
     {20, {{Action::Type, 10201, "500", "500"}}},                                   // 発券連番
     {21, {{Action::Type, 10201, "77", "77"}}},                                     // 当たり券の連番
     {23, {{Action::InvertDots, 10001, nullptr}}},                                  // 特殊文字 1
+    {24, {{Action::Click, 10402, nullptr}}},                                       // 月曜日: 区分 1
     {25, {{Action::LimitName, 0, "x", "ｘ"}}},                                    // グループ 1 の名称
     {26, {{Action::Type, 10201, "15", "15"}}},                                     // 表示秒数
     {27, {{Action::Click, 10416, nullptr}}},                                       // １０円: 入金不可
@@ -78,6 +83,7 @@ const ScreenRow kRows[] = {
     {29, {{Action::Type, 10201, "9200", "9200"}}},                                 // キッチンプリンタ 1
     {30, {{Action::Type, 10201, "52001", "52001"}}},                               // 売切装置
     {31, {{Action::Type, 10201, "60005", "60005"}}},                               // 親子
+    {32, {{Action::Type, 10203, "20", "20"}}},                                     // ロール A のミシン目
     {36, {{Action::Type, 10301, "12", "12"}, {Action::Type, 10331, "5", "5"}}},   // 文字変数 1
     {37, {{Action::Type, 10201, "22", "22"}}},                                     // ＦＴＰ
     {101, {{Action::Type, 10209, "5", "5"}}},                                      // 応答遅延回数
@@ -324,7 +330,7 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
 
 // Screens that landed after the table was last filled: their rows are still
 // to be written. Shrink this list as rows are added.
-const int kScreensWithoutARowYet[] = {2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 19, 24, 32, 33, 34, 35};
+const int kScreensWithoutARowYet[] = {2, 3, 4, 7, 8, 9, 17, 33, 34, 35};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
     for (int number = 1; number <= 101; ++number) {
