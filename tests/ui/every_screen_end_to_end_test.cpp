@@ -60,8 +60,10 @@ struct ScreenRow {
 // screen's own checks.
 const ScreenRow kRows[] = {
     {1, {{Action::Type, 10201, "123", "123"}}},                                    // 号機
+    {4, {{Action::Choose, 10301, "3"}}},                                          // 位置 1 の口座
     {5, {{Action::Choose, 10307, "2"}}},                                          // キー 7: 両替
     {6, {{Action::Type, 10202, "500", "500"}}},                                    // メニュー 1 の標準価格
+    {7, {{Action::Choose, 10302, "5"}}},                                          // 口座 1 の時間帯 1
     {10, {{Action::Type, 10301, "07", "07"}, {Action::Type, 10321, "30", "30"},   // 販売時間帯 1
           {Action::Type, 10311, "09", "09"}, {Action::Type, 10331, "00", "00"}}},
     {11, {{Action::Type, 10201, "3", "3"}}},                                       // 印字枚数
@@ -330,7 +332,7 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
 
 // Screens that landed after the table was last filled: their rows are still
 // to be written. Shrink this list as rows are added.
-const int kScreensWithoutARowYet[] = {2, 3, 4, 7, 8, 9, 17, 33, 34, 35};
+const int kScreensWithoutARowYet[] = {2, 3, 8, 9, 17, 33, 34, 35};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
     for (int number = 1; number <= 101; ++number) {
