@@ -60,6 +60,7 @@ struct ScreenRow {
 // screen's own checks.
 const ScreenRow kRows[] = {
     {1, {{Action::Type, 10201, "123", "123"}}},                                    // 号機
+    {2, {{Action::Click, 10504, nullptr}}},                                       // オプション 4
     {3, {{Action::Click, 10401, nullptr}}},                                       // 即精算
     {4, {{Action::Choose, 10301, "3"}}},                                          // 位置 1 の口座
     {5, {{Action::Choose, 10307, "2"}}},                                          // キー 7: 両替
@@ -333,7 +334,7 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
 
 // Screens that landed after the table was last filled: their rows are still
 // to be written. Shrink this list as rows are added.
-const int kScreensWithoutARowYet[] = {2, 8, 9, 17, 33, 34, 35};
+const int kScreensWithoutARowYet[] = {8, 9, 17, 33, 34, 35};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
     for (int number = 1; number <= 101; ++number) {
