@@ -20,6 +20,8 @@
 #include "ui/dialogs/up_load.h"
 #include "ui/framework/user_messages.h"
 #include "ui/framework/window_text.h"
+#include "ui/controls/edit_ticket_ctrl.h"
+#include "ui/screens/c17_multi_ticket.h"
 #include "ui/screens/c25_limit_count.h"
 #include "ui/screens/setting_screen.h"
 #include "ui/shell/screen_registry.h"
@@ -42,6 +44,7 @@ enum class Action {
     Click,        // clicks radio button or check box `id`; it shows ticked
     InvertDots,   // inverts the dots of special character `id` in its editor
     LimitName,    // types `input` as the name of limit group row `id`
+    TicketText,   // inserts `input` (full width) at the start of message page `id`
 };
 
 struct Step {
@@ -74,6 +77,7 @@ const ScreenRow kRows[] = {
     {14, {{Action::Type, 10205, "5", "5"}}},                                       // ５００円の枚数
     {15, {{Action::Click, 10402, nullptr}}},                                       // 領収書: 簡易
     {16, {{Action::Click, 10404, nullptr}}},                                       // 表紙印字: あり
+    {17, {{Action::TicketText, 0, "ＡＢ", "ＡＢ"}}},                            // メッセージ（上段）
     {18, {{Action::Choose, 10301, "2"}}},                                          // 口座 1
     {19, {{Action::Type, 10201, "abc", "ａｂｃ"}}},                               // メニューグループ１
     {20, {{Action::Type, 10201, "500", "500"}}},                                   // 発券連番
@@ -129,6 +133,19 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    CEditTicketCtrl* TicketEditor(int page) {
+        auto& screen = dynamic_cast<C17_MultiTicket&>(Screen());
+        return (page == 0 ? screen.UpperPage() : screen.LowerPage()).Editor();
+    }
+
+    // The first `chars` cells of the editor's first line.
+    std::string TicketStart(int page, std::size_t chars) {
+        const CTicketEditorModel& model = TicketEditor(page)->Model();
+        std::string sj;
+        for (std::size_t col = 0; col < chars; ++col) sj += model.Cell(static_cast<int>(col), 0).Char;
+        return cp932::ToUtf8Lossy(sj);
+    }
+
     CEditBox* LimitNameField(int row) {
         auto& screen = dynamic_cast<C25_LimitCount&>(Screen());
         return screen.GetLimitList().Ctrl<CEditBox>(CLimitList::IDC_NAME + row);
@@ -166,6 +183,13 @@ protected:
             QTest::keyClicks(name, QString::fromUtf8(step.input));
             break;
         }
+        case Action::TicketText: {
+            std::string sj;
+            ASSERT_TRUE(cp932::FromUtf8(step.input, sj));
+            TicketEditor(step.id)->setFocus();
+            TicketEditor(step.id)->InsertText(sj);
+            break;
+        }
         }
     }
 
@@ -177,6 +201,7 @@ protected:
         case Action::Click: return Ticked(step.id) ? "ticked" : "clear";
         case Action::InvertDots: return Screen().Ctrl<CSpecialCharBtnCtrl>(step.id)->GetPattern();
         case Action::LimitName: return cp932::ToUtf8Lossy(GetWindowText(LimitNameField(step.id)));
+        case Action::TicketText: return TicketStart(step.id, QString::fromUtf8(step.shows).size());
         }
         return {};
     }
@@ -184,7 +209,8 @@ protected:
     std::string Expected(const Step& step, const std::string& before) const {
         switch (step.action) {
         case Action::Type:
-        case Action::LimitName: return step.shows;
+        case Action::LimitName:
+        case Action::TicketText: return step.shows;
         case Action::Choose: return step.input;
         case Action::Click: return "ticked";
         case Action::InvertDots: {
@@ -334,7 +360,7 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
 
 // Screens that landed after the table was last filled: their rows are still
 // to be written. Shrink this list as rows are added.
-const int kScreensWithoutARowYet[] = {8, 9, 17, 33, 34, 35};
+const int kScreensWithoutARowYet[] = {8, 9, 33, 34, 35};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
     for (int number = 1; number <= 101; ++number) {
