@@ -64,7 +64,7 @@ struct ScreenRow {
 const ScreenRow kRows[] = {
     {1, {{Action::Type, 10201, "123", "123"}}},                                    // 号機
     {2, {{Action::Click, 10504, nullptr}}},                                       // オプション 4
-    {3, {{Action::Click, 10401, nullptr}}},                                       // 即精算
+    {3, {{Action::Type, 10202, "20", "20"}}},                                      // おつり払出し待ち時間
     {4, {{Action::Choose, 10301, "3"}}},                                          // 位置 1 の口座
     {5, {{Action::Choose, 10307, "2"}}},                                          // キー 7: 両替
     {6, {{Action::Type, 10202, "500", "500"}}},                                    // メニュー 1 の標準価格
@@ -92,6 +92,7 @@ const ScreenRow kRows[] = {
     {30, {{Action::Type, 10201, "52001", "52001"}}},                               // 売切装置
     {31, {{Action::Type, 10201, "60005", "60005"}}},                               // 親子
     {32, {{Action::Type, 10203, "20", "20"}}},                                     // ロール A のミシン目
+    {35, {{Action::Type, 10201, "5", "5"}}},                                       // ＩＣカード
     {36, {{Action::Type, 10301, "12", "12"}, {Action::Type, 10331, "5", "5"}}},   // 文字変数 1
     {37, {{Action::Type, 10201, "22", "22"}}},                                     // ＦＴＰ
     {101, {{Action::Type, 10209, "5", "5"}}},                                      // 応答遅延回数
@@ -100,19 +101,21 @@ const ScreenRow kRows[] = {
 struct ModelCase {
     int model;
     const char* name;
+    int cardUnit = 0; // 1 Ｐカード, 2 ＩＤカード, 3 ＩＣカード: their screens open only with the unit
 };
 
-const ModelCase kModels[] = {{1, "KXP"}, {2, "KXQ"}, {3, "KXR"}, {4, "Converter"}};
+const ModelCase kModels[] = {{1, "KXP"}, {2, "KXQ"}, {3, "KXR"}, {4, "Converter"},
+                             {1, "KXPWithIcCard", 3}};
 
 class EveryScreenEndToEnd : public ScreenFixture, public ::testing::WithParamInterface<ModelCase> {
 protected:
     // The INI file names the model and the loopback machine.
-    void PointIniAtMachine(int model) {
+    void PointIniAtMachine(int model, int cardUnit) {
         CIniFileConfig ini;
         ini.Open();
         ini.m_termType = model;
         ini.m_2Action = 0;
-        ini.m_cardUnit = 0;
+        ini.m_cardUnit = cardUnit;
         ini.SetIpAddress(127, 0, 0, 1);
         ini.SetPort(machine.Port());
         ini.Save();
@@ -283,7 +286,7 @@ protected:
     }
 
     void ClearEverything(int model) {
-        app->m_dataInit.InitAll(model, 0, 0);
+        app->m_dataInit.InitAll(model, 0, GetParam().cardUnit);
         for (int screen = 0; screen < 200; ++screen) app->m_data.SetScreenChanged(screen, 0);
     }
 
@@ -309,7 +312,7 @@ protected:
 
 TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
     const int model = GetParam().model;
-    PointIniAtMachine(model);
+    PointIniAtMachine(model, GetParam().cardUnit);
     static const char* const kExtensions[] = {"", "KXP", "KXQ", "KXR", "COM"};
     const std::string path = folder.File(std::string("SETTEI") + (model == 4 ? "COM." : ".") + kExtensions[model]);
     RunMain([&](CQuillantDlg& dlg) {
@@ -358,9 +361,16 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
     std::printf("\n");
 }
 
-// Screens that landed after the table was last filled: their rows are still
-// to be written. Shrink this list as rows are added.
-const int kScreensWithoutARowYet[] = {8, 9, 33, 34, 35};
+// Screens without a row, and why. Shrink this list as rows are added.
+// - 8, 9 (menu copy, account copy): they write on confirming a copy and stay
+//   open; a row changes one value and leaves with 登録, which they lack.
+// - 33 (Ｐカード): a settings file's P-card payment is read as no card
+//   payment (and the screen then closes to the user), so its values cannot
+//   be found back after the file round trip, and the image sent to the
+//   machine differs from the file's in the card-unit byte by design.
+// - 34 (ＩＤカード): its card check refuses the factory values, so a row
+//   would first have to enter a whole valid card; not written yet.
+const int kScreensWithoutARowYet[] = {8, 9, 33, 34};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
     for (int number = 1; number <= 101; ++number) {
