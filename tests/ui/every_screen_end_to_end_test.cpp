@@ -365,11 +365,12 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
 // - 8, 9 (menu copy, account copy): they write on confirming a copy and stay
 //   open; a row changes one value and leaves with 登録, which they lack.
 // - 33 (Ｐカード): a settings file's P-card payment is read as no card
-//   payment (and the screen then closes to the user), so its values cannot
-//   be found back after the file round trip, and the image sent to the
-//   machine differs from the file's in the card-unit byte by design.
-// - 34 (ＩＤカード): its card check refuses the factory values, so a row
-//   would first have to enter a whole valid card; not written yet.
+//   payment, so after opening the file the screen's button is disabled and
+//   the image sent to the machine differs from the file's in the card-unit
+//   byte, both by design: a P-card run does not fit this test.
+// - 34 (ＩＤカード): its checks want a whole consistent card layout (twelve
+//   positions and lengths plus codes) before anything registers; a row
+//   would have to enter all of it. Not written yet.
 const int kScreensWithoutARowYet[] = {8, 9, 33, 34};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
