@@ -20,6 +20,8 @@
 #include "ui/dialogs/up_load.h"
 #include "ui/framework/user_messages.h"
 #include "ui/framework/window_text.h"
+#include "ui/controls/edit_ticket_ctrl.h"
+#include "ui/screens/c17_multi_ticket.h"
 #include "ui/screens/c25_limit_count.h"
 #include "ui/screens/setting_screen.h"
 #include "ui/shell/screen_registry.h"
@@ -42,6 +44,7 @@ enum class Action {
     Click,        // clicks radio button or check box `id`; it shows ticked
     InvertDots,   // inverts the dots of special character `id` in its editor
     LimitName,    // types `input` as the name of limit group row `id`
+    TicketText,   // inserts `input` (full width) at the start of message page `id`
 };
 
 struct Step {
@@ -60,17 +63,27 @@ struct ScreenRow {
 // screen's own checks.
 const ScreenRow kRows[] = {
     {1, {{Action::Type, 10201, "123", "123"}}},                                    // 号機
+    {2, {{Action::Click, 10504, nullptr}}},                                       // オプション 4
+    {3, {{Action::Type, 10202, "20", "20"}}},                                      // おつり払出し待ち時間
+    {4, {{Action::Choose, 10301, "3"}}},                                          // 位置 1 の口座
+    {5, {{Action::Choose, 10307, "2"}}},                                          // キー 7: 両替
     {6, {{Action::Type, 10202, "500", "500"}}},                                    // メニュー 1 の標準価格
+    {7, {{Action::Choose, 10302, "5"}}},                                          // 口座 1 の時間帯 1
     {10, {{Action::Type, 10301, "07", "07"}, {Action::Type, 10321, "30", "30"},   // 販売時間帯 1
           {Action::Type, 10311, "09", "09"}, {Action::Type, 10331, "00", "00"}}},
     {11, {{Action::Type, 10201, "3", "3"}}},                                       // 印字枚数
     {12, {{Action::Type, 10302, "07", "07"}, {Action::Type, 10326, "30", "30"}}}, // 集計時間帯 2
     {13, {{Action::Click, 10402, nullptr}}},                                       // 印字しない
     {14, {{Action::Type, 10205, "5", "5"}}},                                       // ５００円の枚数
+    {15, {{Action::Click, 10402, nullptr}}},                                       // 領収書: 簡易
+    {16, {{Action::Click, 10404, nullptr}}},                                       // 表紙印字: あり
+    {17, {{Action::TicketText, 0, "ＡＢ", "ＡＢ"}}},                            // メッセージ（上段）
     {18, {{Action::Choose, 10301, "2"}}},                                          // 口座 1
+    {19, {{Action::Type, 10201, "abc", "ａｂｃ"}}},                               // メニューグループ１
     {20, {{Action::Type, 10201, "500", "500"}}},                                   // 発券連番
     {21, {{Action::Type, 10201, "77", "77"}}},                                     // 当たり券の連番
     {23, {{Action::InvertDots, 10001, nullptr}}},                                  // 特殊文字 1
+    {24, {{Action::Click, 10402, nullptr}}},                                       // 月曜日: 区分 1
     {25, {{Action::LimitName, 0, "x", "ｘ"}}},                                    // グループ 1 の名称
     {26, {{Action::Type, 10201, "15", "15"}}},                                     // 表示秒数
     {27, {{Action::Click, 10416, nullptr}}},                                       // １０円: 入金不可
@@ -78,6 +91,8 @@ const ScreenRow kRows[] = {
     {29, {{Action::Type, 10201, "9200", "9200"}}},                                 // キッチンプリンタ 1
     {30, {{Action::Type, 10201, "52001", "52001"}}},                               // 売切装置
     {31, {{Action::Type, 10201, "60005", "60005"}}},                               // 親子
+    {32, {{Action::Type, 10203, "20", "20"}}},                                     // ロール A のミシン目
+    {35, {{Action::Type, 10201, "5", "5"}}},                                       // ＩＣカード
     {36, {{Action::Type, 10301, "12", "12"}, {Action::Type, 10331, "5", "5"}}},   // 文字変数 1
     {37, {{Action::Type, 10201, "22", "22"}}},                                     // ＦＴＰ
     {101, {{Action::Type, 10209, "5", "5"}}},                                      // 応答遅延回数
@@ -86,19 +101,21 @@ const ScreenRow kRows[] = {
 struct ModelCase {
     int model;
     const char* name;
+    int cardUnit = 0; // 1 Ｐカード, 2 ＩＤカード, 3 ＩＣカード: their screens open only with the unit
 };
 
-const ModelCase kModels[] = {{1, "KXP"}, {2, "KXQ"}, {3, "KXR"}, {4, "Converter"}};
+const ModelCase kModels[] = {{1, "KXP"}, {2, "KXQ"}, {3, "KXR"}, {4, "Converter"},
+                             {1, "KXPWithIcCard", 3}};
 
 class EveryScreenEndToEnd : public ScreenFixture, public ::testing::WithParamInterface<ModelCase> {
 protected:
     // The INI file names the model and the loopback machine.
-    void PointIniAtMachine(int model) {
+    void PointIniAtMachine(int model, int cardUnit) {
         CIniFileConfig ini;
         ini.Open();
         ini.m_termType = model;
         ini.m_2Action = 0;
-        ini.m_cardUnit = 0;
+        ini.m_cardUnit = cardUnit;
         ini.SetIpAddress(127, 0, 0, 1);
         ini.SetPort(machine.Port());
         ini.Save();
@@ -117,6 +134,19 @@ protected:
     static void ClickButton(QWidget* button) {
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    CEditTicketCtrl* TicketEditor(int page) {
+        auto& screen = dynamic_cast<C17_MultiTicket&>(Screen());
+        return (page == 0 ? screen.UpperPage() : screen.LowerPage()).Editor();
+    }
+
+    // The first `chars` cells of the editor's first line.
+    std::string TicketStart(int page, std::size_t chars) {
+        const CTicketEditorModel& model = TicketEditor(page)->Model();
+        std::string sj;
+        for (std::size_t col = 0; col < chars; ++col) sj += model.Cell(static_cast<int>(col), 0).Char;
+        return cp932::ToUtf8Lossy(sj);
     }
 
     CEditBox* LimitNameField(int row) {
@@ -156,6 +186,13 @@ protected:
             QTest::keyClicks(name, QString::fromUtf8(step.input));
             break;
         }
+        case Action::TicketText: {
+            std::string sj;
+            ASSERT_TRUE(cp932::FromUtf8(step.input, sj));
+            TicketEditor(step.id)->setFocus();
+            TicketEditor(step.id)->InsertText(sj);
+            break;
+        }
         }
     }
 
@@ -167,6 +204,7 @@ protected:
         case Action::Click: return Ticked(step.id) ? "ticked" : "clear";
         case Action::InvertDots: return Screen().Ctrl<CSpecialCharBtnCtrl>(step.id)->GetPattern();
         case Action::LimitName: return cp932::ToUtf8Lossy(GetWindowText(LimitNameField(step.id)));
+        case Action::TicketText: return TicketStart(step.id, QString::fromUtf8(step.shows).size());
         }
         return {};
     }
@@ -174,7 +212,8 @@ protected:
     std::string Expected(const Step& step, const std::string& before) const {
         switch (step.action) {
         case Action::Type:
-        case Action::LimitName: return step.shows;
+        case Action::LimitName:
+        case Action::TicketText: return step.shows;
         case Action::Choose: return step.input;
         case Action::Click: return "ticked";
         case Action::InvertDots: {
@@ -247,7 +286,7 @@ protected:
     }
 
     void ClearEverything(int model) {
-        app->m_dataInit.InitAll(model, 0, 0);
+        app->m_dataInit.InitAll(model, 0, GetParam().cardUnit);
         for (int screen = 0; screen < 200; ++screen) app->m_data.SetScreenChanged(screen, 0);
     }
 
@@ -273,7 +312,7 @@ protected:
 
 TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
     const int model = GetParam().model;
-    PointIniAtMachine(model);
+    PointIniAtMachine(model, GetParam().cardUnit);
     static const char* const kExtensions[] = {"", "KXP", "KXQ", "KXR", "COM"};
     const std::string path = folder.File(std::string("SETTEI") + (model == 4 ? "COM." : ".") + kExtensions[model]);
     RunMain([&](CQuillantDlg& dlg) {
@@ -322,9 +361,17 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
     std::printf("\n");
 }
 
-// Screens that landed after the table was last filled: their rows are still
-// to be written. Shrink this list as rows are added.
-const int kScreensWithoutARowYet[] = {2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 19, 24, 32, 33, 34, 35};
+// Screens without a row, and why. Shrink this list as rows are added.
+// - 8, 9 (menu copy, account copy): they write on confirming a copy and stay
+//   open; a row changes one value and leaves with 登録, which they lack.
+// - 33 (Ｐカード): a settings file's P-card payment is read as no card
+//   payment, so after opening the file the screen's button is disabled and
+//   the image sent to the machine differs from the file's in the card-unit
+//   byte, both by design: a P-card run does not fit this test.
+// - 34 (ＩＤカード): its checks want a whole consistent card layout (twelve
+//   positions and lengths plus codes) before anything registers; a row
+//   would have to enter all of it. Not written yet.
+const int kScreensWithoutARowYet[] = {8, 9, 33, 34};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
     for (int number = 1; number <= 101; ++number) {
