@@ -10,10 +10,12 @@
 
 #include "platform/archive.h"
 #include "platform/cp932.h"
+#include "platform/message_box.h"
 #include "support/core/round_trip.h"
 #include "ui/controls/button_color_ctrl.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/limit_list.h"
+#include "ui/controls/list_box_ctrl.h"
 #include "ui/controls/special_char_btn_ctrl.h"
 #include "ui/dialogs/down_load.h"
 #include "ui/dialogs/file_save.h"
@@ -45,6 +47,9 @@ enum class Action {
     InvertDots,   // inverts the dots of special character `id` in its editor
     LimitName,    // types `input` as the name of limit group row `id`
     TicketText,   // inserts `input` (full width) at the start of message page `id`
+    Pick,         // clicks entry `input` (a number from 0) of list box `id`; it shows selected
+    Copy,         // presses button `id` and answers question `shows` with はい; the screen stays open
+    Press,        // presses button `id` (a step button to another menu or account)
 };
 
 struct Step {
@@ -57,6 +62,13 @@ struct Step {
 struct ScreenRow {
     int number;
     std::vector<Step> steps;
+    // A copy screen writes into the values of screen `seenOn` and stays open:
+    // the row leaves with 戻る, the copy sets `seenOn`'s changed flag, and the
+    // copy is found on screen `seenOn` after its `seek` steps. There Press
+    // steps are pressed and the others show what `seenOn`'s own row changed
+    // its control to: the copy carries that change to another menu or account.
+    int seenOn = 0;
+    std::vector<Step> seek{};
 };
 
 // Values that differ from every model's factory defaults and pass each
@@ -69,6 +81,14 @@ const ScreenRow kRows[] = {
     {5, {{Action::Choose, 10307, "2"}}},                                          // キー 7: 両替
     {6, {{Action::Type, 10202, "500", "500"}}},                                    // メニュー 1 の標準価格
     {7, {{Action::Choose, 10302, "5"}}},                                          // 口座 1 の時間帯 1
+    {8, {{Action::Pick, 1181, "0"}, {Action::Choose, 10301, "1"},                  // メニュー 1 → 2:
+         {Action::Choose, 10302, "1"}, {Action::Click, 10504, nullptr},            // 販売価格
+         {Action::Copy, 1006, nullptr, "メニューコピーを行ないます。よろしいですか？"}},
+     6, {{Action::Press, 10003, nullptr}, {Action::Type, 10202, nullptr}}},        // メニュー 2 の標準価格
+    {9, {{Action::Pick, 1181, "0"}, {Action::Choose, 10303, "1"},                  // 口座 1 → 2
+         {Action::Choose, 10304, "1"},
+         {Action::Copy, 1006, nullptr, "口座コピーを行ないます。よろしいですか？"}},
+     7, {{Action::Press, 10003, nullptr}, {Action::Choose, 10302, nullptr}}},      // 口座 2 の時間帯 1
     {10, {{Action::Type, 10301, "07", "07"}, {Action::Type, 10321, "30", "30"},   // 販売時間帯 1
           {Action::Type, 10311, "09", "09"}, {Action::Type, 10331, "00", "00"}}},
     {11, {{Action::Type, 10201, "3", "3"}}},                                       // 印字枚数
@@ -92,6 +112,16 @@ const ScreenRow kRows[] = {
     {30, {{Action::Type, 10201, "52001", "52001"}}},                               // 売切装置
     {31, {{Action::Type, 10201, "60005", "60005"}}},                               // 親子
     {32, {{Action::Type, 10203, "20", "20"}}},                                     // ロール A のミシン目
+    // ＩＤカード: a whole card layout (code 10 digits, rank code 2, expiry 4),
+    // the usable company and the rank code of price A; the lengths go first,
+    // as they decide what the two codes may hold.
+    {34, {{Action::Type, 10201, "1", "1"},   {Action::Type, 10207, "3", "3"},
+          {Action::Type, 10202, "4", "4"},   {Action::Type, 10208, "2", "2"},
+          {Action::Type, 10203, "6", "6"},   {Action::Type, 10209, "5", "5"},
+          {Action::Type, 10204, "11", "11"}, {Action::Type, 10210, "1", "1"},
+          {Action::Type, 10205, "12", "12"}, {Action::Type, 10211, "2", "2"},
+          {Action::Type, 10206, "14", "14"}, {Action::Type, 10212, "4", "4"},
+          {Action::Type, 10213, "ABC", "ABC"}, {Action::Type, 10214, "A1", "A1"}}},
     {35, {{Action::Type, 10201, "5", "5"}}},                                       // ＩＣカード
     {36, {{Action::Type, 10301, "12", "12"}, {Action::Type, 10331, "5", "5"}}},   // 文字変数 1
     {37, {{Action::Type, 10201, "22", "22"}}},                                     // ＦＴＰ
@@ -104,8 +134,9 @@ struct ModelCase {
     int cardUnit = 0; // 1 Ｐカード, 2 ＩＤカード, 3 ＩＣカード: their screens open only with the unit
 };
 
+// Only the ＫＸ－Ｐ takes the ID card.
 const ModelCase kModels[] = {{1, "KXP"}, {2, "KXQ"}, {3, "KXR"}, {4, "Converter"},
-                             {1, "KXPWithIcCard", 3}};
+                             {1, "KXPWithIdCard", 2}, {1, "KXPWithIcCard", 3}};
 
 class EveryScreenEndToEnd : public ScreenFixture, public ::testing::WithParamInterface<ModelCase> {
 protected:
@@ -148,6 +179,8 @@ protected:
         for (std::size_t col = 0; col < chars; ++col) sj += model.Cell(static_cast<int>(col), 0).Char;
         return cp932::ToUtf8Lossy(sj);
     }
+
+    CListBoxCtrl* List(int id) { return Control<CListBoxCtrl>(id); }
 
     CEditBox* LimitNameField(int row) {
         auto& screen = dynamic_cast<C25_LimitCount&>(Screen());
@@ -193,6 +226,21 @@ protected:
             TicketEditor(step.id)->InsertText(sj);
             break;
         }
+        case Action::Pick: {
+            CListBoxCtrl* list = List(step.id);
+            ASSERT_NE(list, nullptr);
+            QListWidgetItem* item = list->item(std::stoi(step.input));
+            ASSERT_NE(item, nullptr);
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+            break;
+        }
+        case Action::Copy:
+            Answer(IDYES);
+            Press(step.id);
+            EXPECT_TRUE(StillOpen()) << "a copy screen stays open";
+            break;
+        case Action::Press: Press(step.id); break;
         }
     }
 
@@ -205,6 +253,9 @@ protected:
         case Action::InvertDots: return Screen().Ctrl<CSpecialCharBtnCtrl>(step.id)->GetPattern();
         case Action::LimitName: return cp932::ToUtf8Lossy(GetWindowText(LimitNameField(step.id)));
         case Action::TicketText: return TicketStart(step.id, QString::fromUtf8(step.shows).size());
+        case Action::Pick: return List(step.id)->GetSel(std::stoi(step.input)) ? "selected" : "clear";
+        case Action::Copy: return Messages().empty() ? std::string() : Messages().back(); // the question
+        case Action::Press: return {};
         }
         return {};
     }
@@ -213,9 +264,12 @@ protected:
         switch (step.action) {
         case Action::Type:
         case Action::LimitName:
-        case Action::TicketText: return step.shows;
+        case Action::TicketText:
+        case Action::Copy: return step.shows;
         case Action::Choose: return step.input;
         case Action::Click: return "ticked";
+        case Action::Pick: return "selected";
+        case Action::Press: return {};
         case Action::InvertDots: {
             std::string inverted = before;
             for (char& c : inverted) c = c == '0' ? '1' : '0';
@@ -233,7 +287,14 @@ protected:
             SCOPED_TRACE("screen " + std::to_string(row.number));
             ++m_screensChanged;
             bool closed = false;
-            const std::size_t shown = Messages().size();
+            const auto questions = std::count_if(row.steps.begin(), row.steps.end(),
+                                                 [](const Step& step) { return step.action == Action::Copy; });
+            const std::size_t shown = Messages().size() + static_cast<std::size_t>(questions);
+            // The screen a copy writes into was registered by its own row:
+            // its flag is cleared so the copy's own shows.
+            const int flagged = row.seenOn != 0 ? row.seenOn : row.number;
+            if (row.seenOn != 0) Data().SetScreenChanged(row.seenOn, 0);
+            const StringMap before = row.seenOn != 0 ? Data().Values() : StringMap{};
             EXPECT_EQ(OpenFromButton(dlg, slot,
                                      [&] {
                                          for (const Step& step : row.steps) {
@@ -243,14 +304,19 @@ protected:
                                              EXPECT_EQ(Shown(step), Expected(step, before))
                                                  << "control " << step.id << " took no change";
                                          }
-                                         if (row.number != 23) Register();
-                                         else Back();
+                                         // The special characters register in their
+                                         // editor, the copy screens on each copy.
+                                         if (row.number == 23 || row.seenOn != 0) Back();
+                                         else Register();
                                          closed = !StillOpen();
                                      }),
                       row.number);
             EXPECT_TRUE(closed) << "the screen stayed open";
-            EXPECT_TRUE(Registered()) << "no changed flag";
-            EXPECT_EQ(Messages().size(), shown) << Messages().back();
+            EXPECT_TRUE(Data().IsScreenChanged(flagged)) << "no changed flag on screen " << flagged;
+            EXPECT_EQ(Messages().size(), shown) << (Messages().empty() ? "" : Messages().back());
+            if (row.seenOn != 0) {
+                EXPECT_FALSE(Data().Values() == before) << "the copy changed nothing";
+            }
         }
     }
 
@@ -258,17 +324,26 @@ protected:
     void FindEveryChange(CQuillantDlg& dlg, const char* stage) {
         SCOPED_TRACE(stage);
         for (const ScreenRow& row : kRows) {
-            const int slot = UsableSlot(dlg, row.number);
-            if (slot < 0) continue;
+            if (UsableSlot(dlg, row.number) < 0) continue;
             SCOPED_TRACE("screen " + std::to_string(row.number));
+            const int seenOn = row.seenOn != 0 ? row.seenOn : row.number;
+            const int slot = UsableSlot(dlg, seenOn);
+            ASSERT_GE(slot, 0) << "screen " << seenOn << " does not open";
+            const std::vector<Step>& steps = row.seenOn != 0 ? row.seek : row.steps;
             EXPECT_EQ(OpenFromButton(dlg, slot,
                                      [&] {
-                                         for (const Step& step : row.steps)
-                                             EXPECT_EQ(Shown(step), (m_expected[{row.number, step.id}]))
-                                                 << "control " << step.id;
+                                         for (const Step& step : steps) {
+                                             if (step.action == Action::Press) {
+                                                 Apply(step);
+                                                 continue;
+                                             }
+                                             const auto expected = m_expected.find({seenOn, step.id});
+                                             ASSERT_NE(expected, m_expected.end()) << "control " << step.id;
+                                             EXPECT_EQ(Shown(step), expected->second) << "control " << step.id;
+                                         }
                                          Back();
                                      }),
-                      row.number);
+                      seenOn);
         }
     }
 
@@ -333,9 +408,10 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
         if (m_screensChanged > 0) {
             ASSERT_FALSE(Data().Values() == changed);
         }
+        const std::vector<std::string> asked = Messages(); // the copy screens' questions
         prompts.Choose(path);
         dlg.OnToolbarCommand(1);
-        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_EQ(Messages(), asked) << "opening the file said something";
         ExpectChangesKept(defaults, changed, Data().Values());
         const StringMap opened = SettingsOnly(Data().Values());
         FindEveryChange(dlg, "from the file");
@@ -362,16 +438,11 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
 }
 
 // Screens without a row, and why. Shrink this list as rows are added.
-// - 8, 9 (menu copy, account copy): they write on confirming a copy and stay
-//   open; a row changes one value and leaves with 登録, which they lack.
 // - 33 (Ｐカード): a settings file's P-card payment is read as no card
 //   payment, so after opening the file the screen's button is disabled and
 //   the image sent to the machine differs from the file's in the card-unit
 //   byte, both by design: a P-card run does not fit this test.
-// - 34 (ＩＤカード): its checks want a whole consistent card layout (twelve
-//   positions and lengths plus codes) before anything registers; a row
-//   would have to enter all of it. Not written yet.
-const int kScreensWithoutARowYet[] = {8, 9, 33, 34};
+const int kScreensWithoutARowYet[] = {33};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
     for (int number = 1; number <= 101; ++number) {
