@@ -8,6 +8,7 @@
 #include "support/ui/screen_fixture.h"
 #include "support/ui/working_keys.h"
 
+#include "model/keys.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
@@ -112,6 +113,7 @@ const ScreenRow kRows[] = {
     {30, {{Action::Type, 10201, "52001", "52001"}}},                               // 売切装置
     {31, {{Action::Type, 10201, "60005", "60005"}}},                               // 親子
     {32, {{Action::Type, 10203, "20", "20"}}},                                     // ロール A のミシン目
+    {33, {{Action::Type, 10211, "20000", "20000"}}},                               // 残高上限額
     // ＩＤカード: a whole card layout (code 10 digits, rank code 2, expiry 4),
     // the usable company and the rank code of price A; the lengths go first,
     // as they decide what the two codes may hold.
@@ -134,9 +136,14 @@ struct ModelCase {
     int cardUnit = 0; // 1 Ｐカード, 2 ＩＤカード, 3 ＩＣカード: their screens open only with the unit
 };
 
-// Only the ＫＸ－Ｐ takes the ID card.
-const ModelCase kModels[] = {{1, "KXP"}, {2, "KXQ"}, {3, "KXR"}, {4, "Converter"},
-                             {1, "KXPWithIdCard", 2}, {1, "KXPWithIcCard", 3}};
+// Only the ＫＸ－Ｐ takes the P card and the ID card.
+const ModelCase kModels[] = {{1, "KXP"},           {2, "KXQ"},
+                             {3, "KXR"},           {4, "Converter"},
+                             {1, "KXPWithPCard", 1}, {1, "KXPWithIdCard", 2},
+                             {1, "KXPWithIcCard", 3}};
+
+constexpr int kPCard = 1;
+constexpr int kPCardScreen = 33;
 
 class EveryScreenEndToEnd : public ScreenFixture, public ::testing::WithParamInterface<ModelCase> {
 protected:
@@ -380,6 +387,18 @@ protected:
         }
     }
 
+    // The image sent after opening a P-card file: the file's, but for the
+    // card-unit byte, corrected from P card to none.
+    static void ExpectCardUnitCorrected(const std::vector<std::uint8_t>& file, const std::vector<std::uint8_t>& sent) {
+        ASSERT_EQ(sent.size(), file.size());
+        std::vector<std::size_t> differing;
+        for (std::size_t i = 0; i < file.size(); ++i)
+            if (sent[i] != file[i]) differing.push_back(i);
+        ASSERT_EQ(differing.size(), 1u) << "the image differs from the file in more than its card unit";
+        EXPECT_EQ(file[differing[0]], kPCard);
+        EXPECT_EQ(sent[differing[0]], 0);
+    }
+
     CTestMachine machine;
     int m_screensChanged = 0;
     std::map<std::pair<int, int>, std::string> m_expected;
@@ -412,6 +431,14 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
         prompts.Choose(path);
         dlg.OnToolbarCommand(1);
         EXPECT_EQ(Messages(), asked) << "opening the file said something";
+        if (GetParam().cardUnit == kPCard) {
+            // A settings file's P-card payment is read as no card payment:
+            // the P-card values stay in the store (checked with every other
+            // change below), but its screen's button is disabled from now on,
+            // so finding back passes it over.
+            EXPECT_EQ(Data().GetInt(key::CardUnit), 0);
+            EXPECT_LT(UsableSlot(dlg, kPCardScreen), 0);
+        }
         ExpectChangesKept(defaults, changed, Data().Values());
         const StringMap opened = SettingsOnly(Data().Values());
         FindEveryChange(dlg, "from the file");
@@ -423,7 +450,8 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
         });
         ASSERT_TRUE(machine.WaitForConnectionsEnded(1, 5000));
         ASSERT_TRUE(machine.ImageComplete());
-        EXPECT_EQ(machine.ReceivedImage(), file) << "the machine received another image than the file's";
+        if (GetParam().cardUnit == kPCard) ExpectCardUnitCorrected(file, machine.ReceivedImage());
+        else EXPECT_EQ(machine.ReceivedImage(), file) << "the machine received another image than the file's";
 
         machine.SetImage(machine.ReceivedImage());
         ClearEverything(model);
@@ -437,12 +465,9 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
     std::printf("\n");
 }
 
-// Screens without a row, and why. Shrink this list as rows are added.
-// - 33 (Ｐカード): a settings file's P-card payment is read as no card
-//   payment, so after opening the file the screen's button is disabled and
-//   the image sent to the machine differs from the file's in the card-unit
-//   byte, both by design: a P-card run does not fit this test.
-const int kScreensWithoutARowYet[] = {33};
+// Screens without a row, with the reason beside each. Shrink this list as
+// rows are added.
+const std::vector<int> kScreensWithoutARowYet = {};
 
 TEST(EveryScreenRows, EveryRegisteredScreenHasItsRow) {
     for (int number = 1; number <= 101; ++number) {
