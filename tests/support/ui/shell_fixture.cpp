@@ -48,6 +48,9 @@ void ShellFixture::RunMain(const std::function<void(CQuillantDlg&)>& script) {
     CQuillantDlg dlg;
     bool ran = false;
     bool watchdogFired = false;
+    constexpr int kMainWatchdogMs = 15000;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -59,11 +62,13 @@ void ShellFixture::RunMain(const std::function<void(CQuillantDlg&)>& script) {
         if (ran || modal != &dlg || !dlg.isActiveWindow()) return;
         ran = true;
         poll.stop();
+        // A script may open every screen in turn: its own time is not the
+        // main window's. Each modal run inside it has its own watchdog.
+        watchdog.stop();
         script(dlg);
+        watchdog.start(kMainWatchdogMs);
         if (dlg.isVisible()) dlg.done(0);
     });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
         watchdogFired = true;
         while (QWidget* modal = QApplication::activeModalWidget()) {
@@ -74,7 +79,7 @@ void ShellFixture::RunMain(const std::function<void(CQuillantDlg&)>& script) {
         }
     });
     poll.start(10);
-    watchdog.start(15000);
+    watchdog.start(kMainWatchdogMs);
     dlg.DoModal();
     poll.stop();
     watchdog.stop();
