@@ -90,15 +90,18 @@ public:
     }
     ~CPaintedWatcher() override { qApp->removeEventFilter(this); }
     double painted = -1; // milliseconds from `from`
+    int modelDialogs = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            if (auto* option = dynamic_cast<CSelectOption*>(watched))
+            if (auto* option = dynamic_cast<CSelectOption*>(watched)) {
+                ++modelDialogs;
                 QTimer::singleShot(0, option, [option] {
                     static_cast<QAbstractButton*>(option->GetDlgItem(CSelectOption::IDC_MODEL_P))->click();
                     static_cast<QAbstractButton*>(option->GetDlgItem(IDC_REGISTER))->click();
                 });
+            }
         }
         if (event->type() == QEvent::Paint && !m_seen && m_isTarget(watched)) {
             m_seen = true;
@@ -164,14 +167,24 @@ int RunStart(const StartCase& startCase, const std::string& folder, const std::s
         [] {
             if (CQuillantApp* app = AfxGetApp(); app && app->m_pMainWnd) app->m_pMainWnd->done(0);
         });
+    bool asMeant = false;
     {
         CQuillantApp app;
         app.SetCommandLine(1, &program);
         app.m_lockFolder = folder;
         app.InitInstance();
+        // Every case ends on ＫＸ－Ｐ, the model dialog shown only where the
+        // file dialog was cancelled: a start that went another way would
+        // measure something else.
+        asMeant = app.m_ini.m_termType == 1 && watcher.modelDialogs == (startCase.fileOpened ? 0 : 1) &&
+                  app.m_fileIO.GetFileName().empty() != startCase.fileOpened;
     }
     SetFilePrompt(nullptr);
     SetMessageBox(nullptr);
+    if (!asMeant) {
+        std::printf("the start (%s) did not go as meant\n", startCase.name);
+        return 1;
+    }
     std::printf("elapsed %.3f\n", watcher.painted);
     return watcher.painted < 0 ? 1 : 0;
 }
