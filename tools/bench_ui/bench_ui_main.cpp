@@ -401,7 +401,7 @@ int main(int argc, char** argv) {
     // Every start in a fresh process and a fresh folder, each case beside its
     // floor, the cases taking turns so that a slow spell of the machine
     // falls on all of them alike.
-    constexpr int kStartRuns = 7;
+    constexpr int kStartRuns = 11;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::vector<StartCase>& cases = StartCases();
     std::vector<std::vector<double>> starts(cases.size()), floors(cases.size());
