@@ -25,8 +25,8 @@ std::string ReadText(const char* section, std::string_view name, const std::stri
     return text;
 }
 
-void WriteInt(const char* section, std::string_view name, int value, const std::string& path) {
-    WritePrivateProfileString(section, name, std::to_string(value), path);
+void AddInt(std::vector<ProfileEntry>& entries, const char* section, std::string name, int value) {
+    entries.push_back({section, std::move(name), std::to_string(value)});
 }
 
 int Within(int value, int low, int high, int otherwise) {
@@ -90,51 +90,74 @@ void CIniFileConfig::ReadFavorite() {
     }
 }
 
+// Each write gathers its keys and replaces the file once: the file is
+// flushed to disk on every replacement, and a write of every key one by one
+// took a second.
+
 int CIniFileConfig::WriteAll() {
-    WriteMyInfo();
-    WriteOption();
-    WriteFavorite();
+    std::vector<ProfileEntry> entries;
+    AddMyInfo(entries);
+    AddOption(entries);
+    AddFavorite(entries);
+    WritePrivateProfileStrings(entries, m_path);
     return 1;
 }
 
 int CIniFileConfig::WriteDefaults() {
     const char* myInfo = key::IniSecMyInfo;
-    WritePrivateProfileString(myInfo, key::IniIpAddress, "192.168.1.1", m_path);
-    WritePrivateProfileString(myInfo, key::IniPort, "60000", m_path);
-    WritePrivateProfileString(myInfo, key::IniTimeOut, "10", m_path);
-    WritePrivateProfileString(myInfo, key::IniStartUpMenu, "0", m_path);
     const char* option = key::IniSecOption;
-    WritePrivateProfileString(option, key::IniTermType, "0", m_path);
-    WritePrivateProfileString(option, key::Ini2Action, "0", m_path);
-    WritePrivateProfileString(option, key::IniCardUnit, "0", m_path);
+    std::vector<ProfileEntry> entries{
+        {myInfo, key::IniIpAddress, "192.168.1.1"}, {myInfo, key::IniPort, "60000"},
+        {myInfo, key::IniTimeOut, "10"},            {myInfo, key::IniStartUpMenu, "0"},
+        {option, key::IniTermType, "0"},            {option, key::Ini2Action, "0"},
+        {option, key::IniCardUnit, "0"},
+    };
     for (int slot = 1; slot <= kFavorites; ++slot) {
-        WritePrivateProfileString(key::IniSecFavorite, FavoriteIdKey(slot), "-1", m_path);
-        WritePrivateProfileString(key::IniSecFavorite, FavoriteNameKey(slot), "", m_path);
+        entries.push_back({key::IniSecFavorite, FavoriteIdKey(slot), "-1"});
+        entries.push_back({key::IniSecFavorite, FavoriteNameKey(slot), ""});
     }
+    WritePrivateProfileStrings(entries, m_path);
     return 1;
 }
 
 void CIniFileConfig::WriteMyInfo() {
-    const char* section = key::IniSecMyInfo;
-    WritePrivateProfileString(section, key::IniIpAddress, GetIpAddressText(), m_path);
-    WriteInt(section, key::IniPort, m_port, m_path);
-    WriteInt(section, key::IniTimeOut, m_timeOut, m_path);
-    WriteInt(section, key::IniStartUpMenu, m_startUpMenu, m_path);
+    std::vector<ProfileEntry> entries;
+    AddMyInfo(entries);
+    WritePrivateProfileStrings(entries, m_path);
 }
 
 void CIniFileConfig::WriteOption() {
-    const char* section = key::IniSecOption;
-    WriteInt(section, key::IniTermType, m_termType, m_path);
-    WriteInt(section, key::Ini2Action, m_2Action, m_path);
-    WriteInt(section, key::IniCardUnit, m_cardUnit, m_path);
+    std::vector<ProfileEntry> entries;
+    AddOption(entries);
+    WritePrivateProfileStrings(entries, m_path);
 }
 
 void CIniFileConfig::WriteFavorite() {
+    std::vector<ProfileEntry> entries;
+    AddFavorite(entries);
+    WritePrivateProfileStrings(entries, m_path);
+}
+
+void CIniFileConfig::AddMyInfo(std::vector<ProfileEntry>& entries) const {
+    const char* section = key::IniSecMyInfo;
+    entries.push_back({section, key::IniIpAddress, GetIpAddressText()});
+    AddInt(entries, section, key::IniPort, m_port);
+    AddInt(entries, section, key::IniTimeOut, m_timeOut);
+    AddInt(entries, section, key::IniStartUpMenu, m_startUpMenu);
+}
+
+void CIniFileConfig::AddOption(std::vector<ProfileEntry>& entries) const {
+    const char* section = key::IniSecOption;
+    AddInt(entries, section, key::IniTermType, m_termType);
+    AddInt(entries, section, key::Ini2Action, m_2Action);
+    AddInt(entries, section, key::IniCardUnit, m_cardUnit);
+}
+
+void CIniFileConfig::AddFavorite(std::vector<ProfileEntry>& entries) const {
     for (int slot = 1; slot <= kFavorites; ++slot) {
         const auto i = static_cast<std::size_t>(slot - 1);
-        WriteInt(key::IniSecFavorite, FavoriteIdKey(slot), m_favoriteIds[i], m_path);
-        WritePrivateProfileString(key::IniSecFavorite, FavoriteNameKey(slot), m_favoriteNames[i],
-                                  m_path);
+        AddInt(entries, key::IniSecFavorite, FavoriteIdKey(slot), m_favoriteIds[i]);
+        entries.push_back({key::IniSecFavorite, FavoriteNameKey(slot), m_favoriteNames[i]});
     }
 }
 

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+struct ProfileEntry;
 
 class CIniFileConfig {
 public:
@@ -54,6 +57,11 @@ public:
     std::array<std::string, kFavorites> m_favoriteNames{}; // captions (CP932)
 
 private:
+    // The keys of each section as the write operations store them.
+    void AddMyInfo(std::vector<ProfileEntry>& entries) const;
+    void AddOption(std::vector<ProfileEntry>& entries) const;
+    void AddFavorite(std::vector<ProfileEntry>& entries) const;
+
     std::string m_path;
     std::array<std::uint8_t, 4> m_address{};
     int m_port = 0;

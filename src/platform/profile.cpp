@@ -153,6 +153,45 @@ void EndLastLine(std::string& out) {
     out.append(out.back() == '\r' ? "\n" : "\r\n");
 }
 
+
+enum class Edit { Changed, Unchanged, Refused };
+
+// Puts key=value into the section of the file's text `text` as one write of
+// the platform does it.
+Edit EditProfileText(std::string& text, std::string_view section, std::string_view key,
+                     std::string_view value) {
+    section = Trim(section);
+    key = Trim(key);
+    value = Trim(value);
+    // Names that would read back as something else are refused, not written.
+    if (section.empty() || key.empty() || HasLineBreak(section) || HasLineBreak(key) ||
+        HasLineBreak(value) || FindChar(section, ']') != std::string_view::npos ||
+        FindChar(key, '=') != std::string_view::npos || key.front() == '[' || key.front() == ';')
+        return Edit::Refused;
+
+    const Location loc = Locate(text, section, key);
+    std::string out;
+    if (loc.keyLine) {
+        if (loc.fileValue == value) return Edit::Unchanged;
+        const Line& line = loc.lines[*loc.keyLine];
+        out.append(text, 0, line.begin);
+        out.append(loc.fileKey).append("=").append(value).append("\r\n");
+        out.append(text, line.next);
+    } else if (loc.sectionLast) {
+        const Line& last = loc.lines[*loc.sectionLast];
+        out.append(text, 0, last.next);
+        EndLastLine(out);
+        out.append(key).append("=").append(value).append("\r\n");
+        out.append(text, last.next);
+    } else {
+        out = text;
+        EndLastLine(out);
+        out.append("[").append(section).append("]\r\n");
+        out.append(key).append("=").append(value).append("\r\n");
+    }
+    text = std::move(out);
+    return Edit::Changed;
+}
 } // namespace
 
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int def,
@@ -196,37 +235,28 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::string& path) {
-    section = Trim(section);
-    key = Trim(key);
-    value = Trim(value);
-    // Names that would read back as something else are refused, not written.
-    if (section.empty() || key.empty() || HasLineBreak(section) || HasLineBreak(key) ||
-        HasLineBreak(value) || FindChar(section, ']') != std::string_view::npos ||
-        FindChar(key, '=') != std::string_view::npos || key.front() == '[' || key.front() == ';')
-        return false;
-
     std::string text;
     if (const int err = ReadWholeFile(path, text); err != 0 && err != ENOENT) return false;
-    const Location loc = Locate(text, section, key);
-
-    std::string out;
-    if (loc.keyLine) {
-        if (loc.fileValue == value) return true; // nothing to change
-        const Line& line = loc.lines[*loc.keyLine];
-        out.append(text, 0, line.begin);
-        out.append(loc.fileKey).append("=").append(value).append("\r\n");
-        out.append(text, line.next);
-    } else if (loc.sectionLast) {
-        const Line& last = loc.lines[*loc.sectionLast];
-        out.append(text, 0, last.next);
-        EndLastLine(out);
-        out.append(key).append("=").append(value).append("\r\n");
-        out.append(text, last.next);
-    } else {
-        out = text;
-        EndLastLine(out);
-        out.append("[").append(section).append("]\r\n");
-        out.append(key).append("=").append(value).append("\r\n");
+    switch (EditProfileText(text, section, key, value)) {
+    case Edit::Refused: return false;
+    case Edit::Unchanged: return true;
+    case Edit::Changed: break;
     }
-    return WriteWholeFile(path, out) == 0;
+    return WriteWholeFile(path, text) == 0;
+}
+
+bool WritePrivateProfileStrings(std::span<const ProfileEntry> entries, const std::string& path) {
+    std::string text;
+    if (const int err = ReadWholeFile(path, text); err != 0 && err != ENOENT) return false;
+    bool allTaken = true;
+    bool changed = false;
+    for (const ProfileEntry& e : entries) {
+        switch (EditProfileText(text, e.section, e.key, e.value)) {
+        case Edit::Refused: allTaken = false; break;
+        case Edit::Unchanged: break;
+        case Edit::Changed: changed = true; break;
+        }
+    }
+    if (changed && WriteWholeFile(path, text) != 0) return false;
+    return allTaken;
 }

@@ -2,6 +2,7 @@
 // Private-profile (INI) functions with the Windows rules: section and key names
 // compared without case, blanks around names and values trimmed, CR LF, CP932
 // bytes, the file created on the first write.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,3 +21,15 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 // in the key, "]" in the section); the file is replaced whole, never half written.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::string& path);
+
+// One key=value of a batch write.
+struct ProfileEntry {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+// The entries written one after another as WritePrivateProfileString does,
+// the file read once and replaced once (not at all when nothing changes).
+// Returns false when the file cannot be read or written (then nothing is
+// written) or when an entry was refused (the others are written).
+bool WritePrivateProfileStrings(std::span<const ProfileEntry> entries, const std::string& path);

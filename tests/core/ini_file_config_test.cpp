@@ -91,6 +91,11 @@ TEST_F(IniFile, AMissingFileIsCreatedWithTheDefaultsWithoutIdCardExpand) {
         ++crlf;
     EXPECT_EQ(crlf, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     EXPECT_EQ(crlf, 3u + 4u + 3u + 80u);
+    // The sections in the order of their first key, each key where it was added.
+    EXPECT_EQ(text.substr(0, text.find("01_MenuId_MenuName")),
+              "[MYINFO]\r\nIpAddress=192.168.1.1\r\nPort=60000\r\nTimeOut=10\r\nStartUpMenu=0\r\n"
+              "[OPTION]\r\nTermType=0\r\n2Action=0\r\nCardUnit=0\r\n[FAVORITE]\r\n01_MenuId=-1\r\n");
+    EXPECT_EQ(text.substr(text.size() - 35), "40_MenuId=-1\r\n40_MenuId_MenuName=\r\n");
 }
 
 TEST_F(IniFile, AnExistingFileIsReadAndNotRewritten) {

@@ -151,3 +151,38 @@ TEST_F(ProfileFile, WriteIntoAReadOnlyFolderReturnsFalseAndLeavesNothing) {
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "1", sub + "/Quillant.ini"));
     EXPECT_TRUE(std::filesystem::is_empty(sub));
 }
+
+TEST_F(ProfileFile, ABatchWritesTheBytesOfItsWritesOneByOneInOneReplacement) {
+    const std::vector<ProfileEntry> entries = {
+        {"myinfo", "PORT", "60001"},      // replaced in place, the file's spelling kept
+        {"MYINFO", "IpAddress", "192.168.1.10"}, // unchanged
+        {"FAVORITE", " 03_MenuId", "12"}, // behind its section's last line
+        {"NEW", "Key", " spaced "},       // a new section at the end
+        {"NEW", "Second", "2"},           // behind the key written just before
+        {"S", "K=1", "2"},                // refused, the others still written
+        {"OPTION", "Name", "カード"_sj},
+    };
+    const std::string oneByOne = folder.File("one-by-one.ini");
+    CTempFolder::WriteBytes(oneByOne, HandWrittenFile());
+    for (const ProfileEntry& e : entries) WritePrivateProfileString(e.section, e.key, e.value, oneByOne);
+
+    CTempFolder::WriteBytes(path, HandWrittenFile());
+    EXPECT_FALSE(WritePrivateProfileStrings(entries, path)); // one entry was refused
+    EXPECT_EQ(CTempFolder::ReadBytes(path), CTempFolder::ReadBytes(oneByOne));
+    EXPECT_EQ(GetPrivateProfileString("NEW", "Second", "", path), "2");
+
+    // A batch that changes nothing leaves the file as it is, not even replaced.
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const std::vector<ProfileEntry> same = {{"MYINFO", "Port", "60001"}, {"new", "KEY", "spaced"}};
+    EXPECT_TRUE(WritePrivateProfileStrings(same, path));
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST_F(ProfileFile, ABatchIntoAMissingFolderReturnsFalseAndLeavesNothing) {
+    const std::vector<ProfileEntry> entries = {{"S", "K", "1"}, {"S", "L", "2"}};
+    EXPECT_FALSE(WritePrivateProfileStrings(entries, folder.File("missing/Quillant.ini")));
+    EXPECT_TRUE(folder.Entries().empty());
+}

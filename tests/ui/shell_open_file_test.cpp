@@ -21,11 +21,12 @@ struct ToolState {
     std::vector<int> changed;
     std::size_t accountItems;
     std::vector<int> staffTab;
+    std::size_t backups; // store backups held
 
     explicit ToolState(const CQuillantApp& app)
         : termType(app.m_ini.m_termType), twoAction(app.m_ini.m_2Action),
           cardUnit(app.m_ini.m_cardUnit), values(app.m_data.Values()), ranges(app.m_data.Ranges()),
-          accountItems(app.m_lists.AccountItems.size()) {
+          accountItems(app.m_lists.AccountItems.size()), backups(app.m_data.BackupDepth()) {
         for (int s = 0; s < CDataConfig::kScreenFlags; ++s) changed.push_back(app.m_data.IsScreenChanged(s));
         for (int i = 0; i < 40; ++i) staffTab.push_back(app.m_lists.m_screenButtons[static_cast<std::size_t>(i)].screenId);
     }
@@ -41,6 +42,7 @@ void ExpectSameState(const ToolState& before, const ToolState& after) {
     EXPECT_EQ(after.changed, before.changed);
     EXPECT_EQ(after.accountItems, before.accountItems);
     EXPECT_EQ(after.staffTab, before.staffTab);
+    EXPECT_EQ(after.backups, before.backups) << "a store backup was left held";
 }
 
 class ShellOpenFile : public ShellFixture {
@@ -74,6 +76,7 @@ TEST_F(ShellOpenFile, GoodFileIsReadFlagsClearedAndCorrectedScreensFlagged) {
         EXPECT_EQ(app->m_data.IsScreenChanged(1), 0);
         EXPECT_EQ(app->m_data.IsScreenChanged(3), 1);
         EXPECT_EQ(app->m_fileIO.GetFileName(), "good.KXP");
+        EXPECT_EQ(app->m_data.BackupDepth(), 0u) << "the open left a store backup held";
         EXPECT_EQ(StatusUtf8(dlg, CQuillantDlg::IDC_STATUS_FILE), "ファイル名：good.KXP／1");
         EXPECT_EQ(dlg.ScreenButton(2)->GetTextColor(), RGB(238, 0, 0));
         EXPECT_EQ(dlg.ScreenButton(0)->GetTextColor(), RGB(0, 0, 0));

@@ -1,23 +1,37 @@
-// Start-up time of the program: from process start (and from main) to the
-// main window shown, offscreen, with a ＫＸ－Ｐ settings file chosen at the first
-// file dialog; beside it the time of InitAll alone, measured in the same run,
-// the time to open the sales limits screen with every menu in eight groups,
-// the time to open and close every screen of a full configuration, and the time to print both lists of a full configuration to a PDF file.
+// Start-up time of the program, each start in a fresh process: from main to
+// the main window painted, offscreen, with the INI file naming the model (a
+// settings file opened at the first file dialog) and without an INI file (the
+// first file dialog cancelled and the model chosen in the model dialog, or a
+// settings file opened at once); each beside its floor measured in the same
+// run, also in fresh processes: the InitAll calls that start makes plus a bare
+// window with the tool's font painted. Then, in this process, the time of
+// InitAll alone, the time to open the sales limits screen with every menu in
+// eight groups, the time to open and close every screen of a full
+// configuration, and the time to print both lists of a full configuration to a
+// PDF file.
 #include "files/file_io.h"
 #include "platform/cp932.h"
 #include "platform/file_prompt.h"
 #include "platform/message_box.h"
 #include "model/keys.h"
+#include "ui/framework/dialog_template.h"
+#include "ui/framework/dialog_units.h"
+#include "ui/framework/font_map.h"
+#include "ui/framework/qt_japanese.h"
 #include "ui/framework/qt_platform.h"
 #include "ui/framework/qt_print_dc.h"
 #include "ui/shell/quillant_app.h"
 #include "ui/shell/print.h"
 #include "ui/shell/quillant_dlg.h"
 #include "ui/shell/screen_registry.h"
+#include "ui/shell/select_option.h"
+#include "ui/shell/toolkit_arguments.h"
 #include "ui/screens/c25_limit_count.h"
 #include "ui/screens/c06_menu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPrinter>
 #include <QTimer>
 
@@ -27,11 +41,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,31 +52,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds since the kernel started this process (clock-tick resolution).
-double MsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string line;
-    std::getline(stat, line);
-    const auto close = line.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream rest(line.substr(close + 2));
-    std::string field;
-    // Fields after the name start at 3 (state); starttime is field 22.
-    for (int i = 3; i < 22; ++i) rest >> field;
-    unsigned long long startTicks = 0;
-    rest >> startTicks;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
+// Answers every file dialog with one file; an empty name cancels it.
 class CChooseFile : public IFilePrompt {
 public:
     explicit CChooseFile(std::string path) : m_path(std::move(path)) {}
     bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& out) override {
         out = m_path;
-        return true;
+        return !m_path.empty();
     }
     bool SaveFile(const std::string&, const std::string&, const std::string&, std::string&) override {
         return false;
@@ -83,28 +78,161 @@ public:
     }
 };
 
-// Ends the main window as soon as it is shown and notes when that was.
-class CShownWatcher : public QObject {
+// Notes when a window has been painted for the first time (the whole tree of
+// its controls: the timer runs once the paint has finished) and then runs
+// `done`; until then it answers the model dialog, when one opens, with
+// ＫＸ－Ｐ and 登録, as a user choosing the model would.
+class CPaintedWatcher : public QObject {
 public:
-    double shownFromStart = -1;
-    double shownFromMain = -1;
-    double shownFromInit = -1;
-    Clock::time_point mainEntry;
-    Clock::time_point initEntry;
+    CPaintedWatcher(Clock::time_point from, std::function<bool(QObject*)> isTarget, std::function<void()> done)
+        : m_from(from), m_isTarget(std::move(isTarget)), m_done(std::move(done)) {
+        qApp->installEventFilter(this);
+    }
+    ~CPaintedWatcher() override { qApp->removeEventFilter(this); }
+    double painted = -1; // milliseconds from `from`
+    int modelDialogs = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && shownFromStart < 0) {
-            if (auto* dlg = dynamic_cast<CQuillantDlg*>(watched)) {
-                shownFromStart = MsSinceProcessStart();
-                shownFromMain = std::chrono::duration<double, std::milli>(Clock::now() - mainEntry).count();
-                shownFromInit = std::chrono::duration<double, std::milli>(Clock::now() - initEntry).count();
-                QTimer::singleShot(0, dlg, [dlg] { dlg->done(0); });
+        if (event->type() == QEvent::Show) {
+            if (auto* option = dynamic_cast<CSelectOption*>(watched)) {
+                ++modelDialogs;
+                QTimer::singleShot(0, option, [option] {
+                    static_cast<QAbstractButton*>(option->GetDlgItem(CSelectOption::IDC_MODEL_P))->click();
+                    static_cast<QAbstractButton*>(option->GetDlgItem(IDC_REGISTER))->click();
+                });
             }
+        }
+        if (event->type() == QEvent::Paint && !m_seen && m_isTarget(watched)) {
+            m_seen = true;
+            QTimer::singleShot(0, watched, [this] {
+                painted = std::chrono::duration<double, std::milli>(Clock::now() - m_from).count();
+                m_done();
+            });
         }
         return false;
     }
+
+private:
+    Clock::time_point m_from;
+    std::function<bool(QObject*)> m_isTarget;
+    std::function<void()> m_done;
+    bool m_seen = false;
 };
+
+// The ways the program starts that are measured, each with the InitAll calls
+// (model, 2-action, card payment) it makes on its way to the main window.
+struct InitAllCall {
+    int model, twoAction, cardUnit;
+};
+struct StartCase {
+    const char* name;  // its argument for the child process
+    const char* title; // its line of the report
+    bool iniNamesModel;
+    bool fileOpened; // else the first file dialog is cancelled
+    std::vector<InitAllCall> initAll;
+};
+const std::vector<StartCase>& StartCases() {
+    static const std::vector<StartCase> cases{
+        // The INI model's defaults; the file is of the same model.
+        {"ini", "start, INI names ＫＸ－Ｐ, ＫＸ－Ｐ file opened", true, true, {{1, 0, 0}}},
+        // No model's defaults, then ＫＸ－Ｐ's when the model dialog registers it.
+        {"no-ini", "start, no INI, model dialog: ＫＸ－Ｐ 登録", false, false, {{0, 0, 0}, {1, 0, 0}}},
+        // No model's defaults, then the file's model's when the file is read.
+        {"no-ini-file", "start, no INI, ＫＸ－Ｐ file opened", false, true, {{0, 0, 0}, {1, 0, 0}}},
+    };
+    return cases;
+}
+const StartCase* FindStartCase(const char* name) {
+    for (const StartCase& c : StartCases())
+        if (std::strcmp(c.name, name) == 0) return &c;
+    return nullptr;
+}
+
+// Child process: the program's own start in `folder` (its INI file and lock
+// live there), as its main runs it, until the main window has been painted.
+int RunStart(const StartCase& startCase, const std::string& folder, const std::string& file,
+             Clock::time_point mainEntry, char* program) {
+    std::filesystem::current_path(folder);
+    CToolkitArguments toolkitArgs(1, &program);
+    QApplication qtApp(toolkitArgs.Argc(), toolkitArgs.Argv());
+    InstallJapaneseTranslation();
+    InstallQtPlatform();
+    CChooseFile prompt(startCase.fileOpened ? file : std::string());
+    SetFilePrompt(&prompt);
+    CPrintedBox box;
+    SetMessageBox(&box);
+    CPaintedWatcher watcher(
+        mainEntry, [](QObject* o) { return dynamic_cast<CQuillantDlg*>(o) != nullptr; },
+        [] {
+            if (CQuillantApp* app = AfxGetApp(); app && app->m_pMainWnd) app->m_pMainWnd->done(0);
+        });
+    bool asMeant = false;
+    {
+        CQuillantApp app;
+        app.SetCommandLine(1, &program);
+        app.m_lockFolder = folder;
+        app.InitInstance();
+        // Every case ends on ＫＸ－Ｐ, the model dialog shown only where the
+        // file dialog was cancelled: a start that went another way would
+        // measure something else.
+        asMeant = app.m_ini.m_termType == 1 && watcher.modelDialogs == (startCase.fileOpened ? 0 : 1) &&
+                  app.m_fileIO.GetFileName().empty() != startCase.fileOpened;
+    }
+    SetFilePrompt(nullptr);
+    SetMessageBox(nullptr);
+    if (!asMeant) {
+        std::printf("the start (%s) did not go as meant\n", startCase.name);
+        return 1;
+    }
+    std::printf("elapsed %.3f\n", watcher.painted);
+    return watcher.painted < 0 ? 1 : 0;
+}
+
+// Child process: the floor of a start, from main: the same InitAll calls on
+// the application's objects and a bare window of the main window's size with
+// the tool's font, one text in it, until painted.
+int RunFloor(const StartCase& startCase, Clock::time_point mainEntry, char* program) {
+    CToolkitArguments toolkitArgs(1, &program);
+    QApplication qtApp(toolkitArgs.Argc(), toolkitArgs.Argv());
+    {
+        CQuillantApp app;
+        for (const InitAllCall& call : startCase.initAll) {
+            app.m_ini.m_termType = call.model;
+            app.m_dataInit.InitAll(call.model, call.twoAction, call.cardUnit);
+        }
+    }
+    const DlgTemplate dialogDefaults;
+    const QFont font = DialogFont(QString::fromUtf8(dialogDefaults.font), dialogDefaults.pointSize);
+    QWidget window;
+    window.setFont(font);
+    const CDialogUnits units(font);
+    constexpr int kMainWidth = 566, kMainHeight = 403; // the main window's size in dialog units
+    window.setFixedSize(units.ToPixelsX(kMainWidth), units.ToPixelsY(kMainHeight));
+    window.setWindowTitle(QStringLiteral("券売機（KX）設定ツール"));
+    QLabel label(window.windowTitle(), &window);
+    label.move(10, 10);
+    CPaintedWatcher watcher(mainEntry, [&](QObject* o) { return o == &window; }, [] { qApp->quit(); });
+    window.show();
+    qtApp.exec();
+    std::printf("elapsed %.3f\n", watcher.painted);
+    return watcher.painted < 0 ? 1 : 0;
+}
+
+// Runs this program again with `args` (none may hold a quote); the
+// milliseconds it reports, or -1. Anything else it prints is passed on.
+double RunChild(const std::vector<std::string>& args) {
+    std::string command = "exec";
+    for (const std::string& arg : args) command.append(" '").append(arg).append("'");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    double ms = -1;
+    char line[1024];
+    while (std::fgets(line, sizeof line, pipe)) {
+        if (std::sscanf(line, "elapsed %lf", &ms) != 1) std::fputs(line, stdout);
+    }
+    return pclose(pipe) == 0 ? ms : -1;
+}
 
 // A full configuration: 300 named menus with prices, and a menu on every
 // account, day class, action and sales time.
@@ -216,6 +344,18 @@ MenuScreenTimes TimeMenuScreen() {
     return times;
 }
 
+// `text` (UTF-8) followed by blanks up to `columns` columns; characters
+// outside ASCII take two.
+std::string PadTo(const std::string& text, int columns) {
+    int width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) ++width;
+        else if (byte >= 0xC0) width += 2;
+    }
+    return text + std::string(static_cast<std::size_t>(std::max(1, columns - width)), ' ');
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -224,9 +364,12 @@ double Median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CShownWatcher watcher;
-    watcher.mainEntry = Clock::now();
+    const Clock::time_point mainEntry = Clock::now();
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (argc == 5 && std::strcmp(argv[1], "--start") == 0)
+        if (const StartCase* c = FindStartCase(argv[2])) return RunStart(*c, argv[3], argv[4], mainEntry, argv[0]);
+    if (argc == 3 && std::strcmp(argv[1], "--floor") == 0)
+        if (const StartCase* c = FindStartCase(argv[2])) return RunFloor(*c, mainEntry, argv[0]);
 
     // A private folder: the INI file is read from the current folder.
     const std::filesystem::path folder =
@@ -237,8 +380,7 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     InstallQtPlatform();
 
-    // The settings file the first dialog chooses, written before the clock
-    // that matters here runs on.
+    // The settings file the first dialog chooses.
     std::string file = (folder / "SETTEI.KXP").string();
     {
         CQuillantApp writer;
@@ -252,25 +394,48 @@ int main(int argc, char** argv) {
         int error = 0;
         if (writer.m_fileIO.SaveFile(file, parts, {1, 2, 3}, {}, &error) != 0) {
             std::printf("the settings file could not be written (%d)\n", error);
-            file.clear();
+            return 1;
         }
     }
 
-    CChooseFile prompt(file);
-    SetFilePrompt(&prompt);
-    CPrintedBox box;
-    SetMessageBox(&box);
-    qtApp.installEventFilter(&watcher);
-    {
-        CQuillantApp app;
-        app.SetCommandLine(argc, argv);
-        app.m_lockFolder = folder.string();
-        watcher.initEntry = Clock::now();
-        app.InitInstance();
+    // Every start in a fresh process and a fresh folder, each case beside its
+    // floor, the cases taking turns so that a slow spell of the machine
+    // falls on all of them alike.
+    constexpr int kStartRuns = 11;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::vector<StartCase>& cases = StartCases();
+    std::vector<std::vector<double>> starts(cases.size()), floors(cases.size());
+    for (int run = 0; run < kStartRuns; ++run) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const std::filesystem::path runFolder = folder / ("start-" + std::to_string(run) + "-" + cases[i].name);
+            std::filesystem::create_directories(runFolder);
+            if (cases[i].iniNamesModel) {
+                CIniFileConfig ini;
+                ini.OpenIn(runFolder.string());
+                ini.m_termType = 1;
+                ini.WriteOption();
+            }
+            starts[i].push_back(RunChild({self, "--start", cases[i].name, runFolder.string(), file}));
+            floors[i].push_back(RunChild({self, "--floor", cases[i].name}));
+        }
     }
-    SetFilePrompt(nullptr);
-    SetMessageBox(nullptr);
+    bool startsFailed = false;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const bool failed = std::count(starts[i].begin(), starts[i].end(), -1.0) +
+                                std::count(floors[i].begin(), floors[i].end(), -1.0) > 0;
+        startsFailed = startsFailed || failed;
+        const double start = Median(starts[i]);
+        const double floor = Median(floors[i]);
+        std::printf("%s%10.3f ms   floor %10.3f ms   ratio %8.3f   (median of %d processes each%s)\n",
+                    PadTo(cases[i].title, 48).c_str(), start, floor, floor > 0 ? start / floor : 0.0,
+                    kStartRuns, failed ? ", SOME FAILED" : "");
+    }
+    std::printf("  floor: the start's InitAll calls (");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        std::printf("%s%zu for %s", i ? ", " : "", cases[i].initAll.size(), cases[i].name);
+    std::printf(") and a bare window with the tool's font painted; all from main\n");
 
+    CPrintedBox box;
     std::vector<double> initAll;
     std::vector<double> printed;
     std::vector<double> limits;
@@ -302,11 +467,6 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(folder.parent_path());
     std::filesystem::remove_all(folder);
 
-    // Process start and main include writing the settings file (one InitAll).
-    std::printf("main window shown: %.1f ms from process start, %.1f ms from main, "
-                "%.1f ms from InitInstance (settings file %s)\n",
-                watcher.shownFromStart, watcher.shownFromMain, watcher.shownFromInit,
-                file.empty() ? "not written" : "read");
     std::printf("InitAll(ＫＸ－Ｐ) alone: median %.2f ms of %zu runs\n", Median(initAll), initAll.size());
     std::printf("opening the sales limits screen (300 named menus, every one in eight groups): "
                 "median %.1f ms of %zu runs\n",
@@ -337,5 +497,5 @@ int main(int argc, char** argv) {
     std::printf("menu screen on a full ＫＸ－Ｐ configuration: opened in median %.1f ms, "
                 "menus 1 to 300 stepped through in median %.1f ms (%.2f ms a menu) of %zu runs\n",
                 Median(menuOpen), Median(menuSteps), Median(menuSteps) / 299.0, menuOpen.size());
-    return watcher.shownFromStart < 0 ? 1 : 0;
+    return startsFailed ? 1 : 0;
 }

@@ -54,24 +54,26 @@ const std::string& FirstFileFilter() {
 
 // Everything an open may change, so a failed open leaves the tool as it was:
 // the store, the range table, the model with its catalogue and lists, the flags.
+// The store is held as its undo journal, which costs nothing until a key
+// changes; Restore or Keep ends it.
 struct OpenSnapshot {
     int termType = 0;
     int twoAction = 0;
     int cardUnit = 0;
-    StringMap values;
     StringMap ranges;
     std::array<int, CDataConfig::kScreenFlags> changed{};
     CalendarArray calendar;
     int dayClass = 0;
     bool accountExtended = false;
 
-    explicit OpenSnapshot(const CQuillantApp& app)
+    explicit OpenSnapshot(CQuillantApp& app)
         : termType(app.m_ini.m_termType), twoAction(app.m_ini.m_2Action),
-          cardUnit(app.m_ini.m_cardUnit), values(app.m_data.Values()), ranges(app.m_data.Ranges()),
+          cardUnit(app.m_ini.m_cardUnit), ranges(app.m_data.Ranges()),
           calendar(app.m_data.m_calendar), dayClass(app.m_data.m_dayClass),
           accountExtended(app.m_lists.IsAccountExtended()) {
         for (int s = 0; s < CDataConfig::kScreenFlags; ++s)
             changed[static_cast<std::size_t>(s)] = app.m_data.IsScreenChanged(s);
+        app.m_data.SaveBackup();
     }
 
     void Restore(CQuillantApp& app, bool modelChanged) const {
@@ -82,11 +84,11 @@ struct OpenSnapshot {
             // Rebuild the old model's catalogue, then put its data back and
             // the lists that are made from the data.
             app.m_dataInit.InitAll(termType, twoAction, cardUnit);
-            app.m_data.Values() = values;
+            RestoreValues(app);
             app.m_lists.SetAccountExtended(accountExtended);
             if (termType != 4) app.m_dataInit.InitListItems(termType, twoAction, cardUnit);
         } else {
-            app.m_data.Values() = values;
+            RestoreValues(app);
             app.m_lists.SetAccountExtended(accountExtended);
         }
         app.m_data.Ranges() = ranges;
@@ -94,6 +96,15 @@ struct OpenSnapshot {
         app.m_data.m_dayClass = dayClass;
         for (int s = 0; s < CDataConfig::kScreenFlags; ++s)
             app.m_data.SetScreenChanged(s, changed[static_cast<std::size_t>(s)]);
+    }
+
+    // The open went through: its changes stay.
+    static void Keep(CQuillantApp& app) { app.m_data.ClearBackup(); }
+
+private:
+    static void RestoreValues(CQuillantApp& app) {
+        app.m_data.RestoreBackup();
+        app.m_data.ClearBackup();
     }
 };
 
@@ -342,6 +353,7 @@ int CQuillantDlg::OpenSettingsFile() {
         SetDlgItemText(IDC_STATUS_FILE, failed);
         throw;
     }
+    if (result != 0) OpenSnapshot::Keep(app);
     if (result == 0) {
         before.Restore(app, modelChanged);
         app.m_fileIO.SetFileName({});
