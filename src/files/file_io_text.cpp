@@ -90,7 +90,9 @@ int CFileIO::WriteText(CArchiveWriter& ar, const std::vector<TYPE_MENU_CHAR>& re
 
 int CFileIO::ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, int count,
                       bool withAttributes) {
-    CDataConfig::InitCharArray(count, record);
+    // The cells are decoded in place: a record's vector keeps its cells and
+    // their strings from text to text.
+    record.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
 
     // The open run of a character variable: its code (0 none), first cell,
     // parameter cells so far and parameter value.
@@ -107,21 +109,22 @@ int CFileIO::ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, i
             record[static_cast<std::size_t>(c)].Parameter = text;
         runCode = 0;
     };
+    // Sets every field of the cell.
     auto store = [&](int slot, std::uint16_t attribute, int code, int index) {
-        TYPE_MENU_CHAR cell;
+        TYPE_MENU_CHAR& cell = record[static_cast<std::size_t>(slot)];
         m_data.DecodeCharCell(static_cast<std::uint32_t>(attribute) << 16 | static_cast<std::uint32_t>(code),
                               cell);
-        cell.Parameter = "01000000";
+        cell.Parameter.assign("01000000");
         cell.ParameterIndex = index;
-        cell.BitmapID = CDataConfig::GetCellBitmapId(cell.CharType, cell.Char, index);
+        cell.BitmapID = CDataConfig::GetCellBitmapId(cell.CharType, code, index);
         cell.ReturnPitch = code == cell_code::kLineBreak
                                ? CListItemConfig::FindValueIndex(m_lists.ReturnPitchItems,
                                                                  attribute >> kPitchShift, kNoPitch)
                                : 0;
-        record[static_cast<std::size_t>(slot)] = std::move(cell);
     };
 
-    bool ended = false;
+    // Every slot before the end of the text is stored; the rest are empty cells.
+    int stored = count;
     for (int j = 0; j < count; ++j) {
         std::uint16_t attribute = kPlainAttribute;
         if (withAttributes)
@@ -129,11 +132,11 @@ int CFileIO::ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, i
         std::uint16_t word = 0;
         ReadShort(ar, word);
         const int code = word;
-        if (ended)
+        if (stored != count)
             continue; // the rest of the field is read and ignored
         if (code == cell_code::kEmpty) {
             closeRun();
-            ended = true;
+            stored = j;
         } else if (code >= cell_code::kFirstVariable && code <= kLastRunVariable) {
             closeRun();
             runCode = code;
@@ -160,8 +163,10 @@ int CFileIO::ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, i
             store(j, attribute, code, 0);
         }
     }
-    if (!ended)
+    if (stored == count)
         closeRun();
+    for (int j = stored; j < count; ++j)
+        record[static_cast<std::size_t>(j)] = TYPE_MENU_CHAR{};
     return 0;
 }
 

@@ -165,10 +165,15 @@ public:
     static int GetCellCode(const TYPE_MENU_CHAR& cell);
     // Bitmap of a cell of `type` with code text `code` at position k of its run.
     static int GetCellBitmapId(int type, const std::string& code, int k);
+    // The same for the cell's 16-bit code.
+    static int GetCellBitmapId(int type, int code, int k);
     // Cuts every line of a text read from a file to 27 cells; the array keeps its size.
     static void SplitCharRecordLines(std::vector<TYPE_MENU_CHAR>& cells);
     // `MenuCharCount` of a menu: 1 plus the cells before the first empty one.
     void UpdateMenuCharCount(int menu);
+    // The same for a record just stored as `stored`, counted from its cells
+    // rather than read back from the store.
+    void UpdateMenuCharCount(int menu, const std::vector<TYPE_MENU_CHAR>& stored);
     // Sum of `MenuCharCount` of menus 1..300 (a missing key adds -1).
     int GetTotalMenuCharCount() const;
     // ---- end of character records ----

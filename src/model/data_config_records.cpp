@@ -12,7 +12,6 @@
 #include <array>
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -209,10 +208,12 @@ void ReadRecord(const StringMap& values, const std::array<std::string, kFields>&
     numbers(kReturnPitch, [](TYPE_MENU_CHAR& c, int v) { c.ReturnPitch = Byte(v); });
 }
 
-std::string CodeText(int code) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%04x", static_cast<unsigned>(code & 0xFFFF));
-    return buf;
+// "%04x" of the code's low 16 bits into `text`; files are read cell by cell.
+void SetCodeText(std::string& text, int code) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto v = static_cast<unsigned>(code & 0xFFFF);
+    const char digits[4] = {kHex[v >> 12], kHex[(v >> 8) & 15], kHex[(v >> 4) & 15], kHex[v & 15]};
+    text.assign(digits, 4);
 }
 
 } // namespace
@@ -252,10 +253,10 @@ void CDataConfig::DecodeCharCell(std::uint32_t code, TYPE_MENU_CHAR& cell) const
     const int v = static_cast<int>(code & 0xFFFF);
     if (v >= cell_code::kFirstSpecial && v <= cell_code::kLastSpecial) {
         cell.CharType = 1;
-        cell.Char = CodeText(v);
+        SetCodeText(cell.Char, v);
     } else if (v >= cell_code::kFirstVariable && v <= cell_code::kLastVariable) {
         cell.CharType = 2;
-        cell.Char = CodeText(v);
+        SetCodeText(cell.Char, v);
     } else {
         cell.CharType = 0;
         if (v == cell_code::kLineBreak) {
@@ -288,30 +289,41 @@ int CDataConfig::GetCellCode(const TYPE_MENU_CHAR& cell) {
 }
 
 int CDataConfig::GetCellBitmapId(int type, const std::string& code, int k) {
-    const int v = CCommon::HexToInt(code) & 0xFFFF;
+    return GetCellBitmapId(type, CCommon::HexToInt(code), k);
+}
+
+int CDataConfig::GetCellBitmapId(int type, int code, int k) {
+    const int v = code & 0xFFFF;
     if (type == 1) return v - cell_code::kSpecialBitmapBase;
     if (type == 2) return CVariableConfig::GetBitmapId(v, k);
     return -1;
 }
 
 void CDataConfig::SplitCharRecordLines(Cells& cells) {
+    // In place: the output position i never passes the input position p, so
+    // a cell is taken before its place is written over.
     const std::size_t n = cells.size();
-    Cells out(n);
-    std::size_t p = 0, i = 0; // input and output positions; i never passes p
+    std::size_t p = 0, i = 0;
     std::size_t column = 1;
+    auto take = [&](std::size_t count) {
+        if (i != p)
+            std::move(cells.begin() + static_cast<std::ptrdiff_t>(p),
+                      cells.begin() + static_cast<std::ptrdiff_t>(p + count),
+                      cells.begin() + static_cast<std::ptrdiff_t>(i));
+        i += count;
+        p += count;
+    };
     while (p + 1 < n) { // the last cell is never taken
         const TYPE_MENU_CHAR& cell = cells[p];
         if (cell.Char.empty()) break;
         if (cell.Char == key::LineBreak) {
-            out[i++] = cell;
-            ++p;
+            take(1);
             column = 1;
         } else if (column > kLineCells) {
             ++p; // past the end of the line: dropped
             column = 1;
         } else if (cell.CharType != 2) {
-            out[i++] = cell;
-            ++p;
+            take(1);
             ++column;
         } else if (cell.ParameterIndex != 0) {
             ++p; // a run cell without its head
@@ -331,15 +343,13 @@ void CDataConfig::SplitCharRecordLines(Cells& cells) {
                 p += w; // the run does not fit the line: dropped whole
                 column = 1;
             } else {
-                std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(p), w,
-                            out.begin() + static_cast<std::ptrdiff_t>(i));
-                i += w;
-                p += w;
+                take(w);
                 column += w;
             }
         }
     }
-    cells = std::move(out);
+    // What was not taken gives way to empty cells.
+    for (; i < n; ++i) cells[i] = TYPE_MENU_CHAR{};
 }
 
 void CDataConfig::UpdateMenuCharCount(int menu) {
@@ -348,6 +358,15 @@ void CDataConfig::UpdateMenuCharCount(int menu) {
     const auto end = std::find_if(cells.begin(), cells.end(),
                                   [](const TYPE_MENU_CHAR& c) { return c.Char.empty(); });
     SetInt(key::MenuKey(key::MenuCharCount, menu), 1 + static_cast<int>(end - cells.begin()), 0);
+}
+
+void CDataConfig::UpdateMenuCharCount(int menu, const Cells& stored) {
+    const auto end = std::find_if(stored.begin(), stored.end(), [](const TYPE_MENU_CHAR& c) {
+        return c.Char.empty() || c.Char.find(',') != std::string::npos;
+    });
+    // A text with a comma would split into other cells when read back: count those.
+    if (end != stored.end() && !end->Char.empty()) return UpdateMenuCharCount(menu);
+    SetInt(key::MenuKey(key::MenuCharCount, menu), 1 + static_cast<int>(end - stored.begin()), 0);
 }
 
 int CDataConfig::GetTotalMenuCharCount() const {
