@@ -123,21 +123,28 @@ int CFileIO::ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, i
                                : 0;
     };
 
+    // The field's words in one read; reading past the end of the data
+    // throws before anything is decoded.
+    const std::size_t width = withAttributes ? 4 : 2;
+    thread_local std::vector<std::uint8_t> raw;
+    raw.resize(record.size() * width);
+    ar.GetBytes(raw.data(), raw.size());
+    auto word = [&](std::size_t at) {
+        return static_cast<std::uint16_t>(raw[at] << 8 | raw[at + 1]);
+    };
+
     // Every slot before the end of the text is stored; the rest are empty cells.
     int stored = count;
     for (int j = 0; j < count; ++j) {
-        std::uint16_t attribute = kPlainAttribute;
-        if (withAttributes)
-            ReadShort(ar, attribute);
-        std::uint16_t word = 0;
-        ReadShort(ar, word);
-        const int code = word;
-        if (stored != count)
-            continue; // the rest of the field is read and ignored
+        const std::size_t at = static_cast<std::size_t>(j) * width;
+        const std::uint16_t attribute = withAttributes ? word(at) : kPlainAttribute;
+        const int code = word(at + width - 2);
         if (code == cell_code::kEmpty) {
             closeRun();
             stored = j;
-        } else if (code >= cell_code::kFirstVariable && code <= kLastRunVariable) {
+            break; // the rest of the field is ignored
+        }
+        if (code >= cell_code::kFirstVariable && code <= kLastRunVariable) {
             closeRun();
             runCode = code;
             runStart = j;
@@ -166,7 +173,7 @@ int CFileIO::ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, i
     if (stored == count)
         closeRun();
     for (int j = stored; j < count; ++j)
-        record[static_cast<std::size_t>(j)] = TYPE_MENU_CHAR{};
+        ClearMenuChar(record[static_cast<std::size_t>(j)]);
     return 0;
 }
 

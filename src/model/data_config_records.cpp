@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -74,54 +75,113 @@ struct ByteTexts {
     }
 };
 
-// Each list is written through a pointer into a buffer at least as long as
-// the longest text it can take: no per-item appends. The buffers only grow,
-// so they are not filled again for every record; `lists` gets the texts.
+// Formats cells into the ten lists through one pointer per list, each into a
+// buffer at least as long as the longest text the cells can give: no per-item
+// appends, and no per-field tests or loops in the cell's path.
+class ListWriter {
+  public:
+    explicit ListWriter(std::array<char*, kFields>& at) : m_at(at), m_bytes(Bytes()) {}
+    void Cell(const TYPE_MENU_CHAR& c) {
+        PutByte(kCharType, Byte(c.CharType));
+        PutText(kChar, c.Char);
+        PutByte(kFont, Byte(c.Font));
+        PutByte(kYTimes, Byte(c.YTimes));
+        PutByte(kXTimes, Byte(c.XTimes));
+        PutByte(kReverse, Byte(c.Reverse));
+        PutText(kParameter, c.Parameter);
+        PutByte(kParameterIndex, Byte(c.ParameterIndex));
+        PutNumber(kBitmapId, c.BitmapID);
+        PutByte(kReturnPitch, Byte(c.ReturnPitch));
+    }
+    void Commas() { Commas(std::make_index_sequence<kFields>{}); }
+    static constexpr std::size_t kNumberRoom = 12; // "-2147483648,"
+
+  private:
+    static const ByteTexts& Bytes() {
+        static const ByteTexts bytes;
+        return bytes;
+    }
+    void PutByte(std::size_t f, int value) {
+        const auto v = static_cast<std::size_t>(value);
+        std::memcpy(m_at[f], &m_bytes.text[v * 4], 4);
+        m_at[f] += m_bytes.length[v];
+    }
+    void PutText(std::size_t f, const std::string& t) {
+        std::memcpy(m_at[f], t.data(), t.size());
+        m_at[f] += t.size();
+    }
+    void PutNumber(std::size_t f, int value) {
+        if (static_cast<unsigned>(value) < 256)
+            PutByte(f, value);
+        else
+            m_at[f] = std::to_chars(m_at[f], m_at[f] + kNumberRoom, value).ptr;
+    }
+    template <std::size_t... F> void Commas(std::index_sequence<F...>) { ((*m_at[F]++ = ','), ...); }
+
+    std::array<char*, kFields>& m_at;
+    const ByteTexts& m_bytes;
+};
+
+// Each list's item of an empty cell (TYPE_MENU_CHAR{}) with its comma in
+// front, repeated: records end in long runs of empty cells, copied as such.
+struct EmptyRuns {
+    static constexpr std::size_t kCells = 512;
+    std::array<std::string, kFields> runs;
+    EmptyRuns() {
+        std::array<std::string, kFields> items;
+        std::array<char*, kFields> at{};
+        for (std::size_t f = 0; f < kFields; ++f) {
+            items[f].resize(ListWriter::kNumberRoom);
+            at[f] = items[f].data();
+        }
+        ListWriter(at).Cell(TYPE_MENU_CHAR{});
+        for (std::size_t f = 0; f < kFields; ++f) {
+            items[f].resize(static_cast<std::size_t>(at[f] - items[f].data()));
+            for (std::size_t i = 0; i < kCells; ++i) runs[f].append(",").append(items[f]);
+        }
+    }
+};
+
+// The ten lists of `cells` into `buffers` (which only grow, so they are not
+// filled again for every record); `lists` gets the texts.
 void BuildLists(const Cells& cells, std::array<std::string, kFields>& buffers,
                 std::array<std::string_view, kFields>& lists) {
-    static const ByteTexts bytes;
-    constexpr std::size_t kByteRoom = 4;    // "255,"
-    constexpr std::size_t kNumberRoom = 12; // "-2147483648,"
-    std::size_t charRoom = 0, parameterRoom = 0;
-    for (const TYPE_MENU_CHAR& c : cells) {
-        charRoom += c.Char.size() + 1;
-        parameterRoom += c.Parameter.size() + 1;
+    static const EmptyRuns empty;
+    static const TYPE_MENU_CHAR kEmptyCell{};
+    constexpr std::size_t kByteRoom = 4; // "255,"
+    const std::size_t n = cells.size();
+    std::size_t filled = n;
+    while (filled > 1 && cells[filled - 1] == kEmptyCell) --filled;
+    std::size_t charRoom = n, parameterRoom = n;
+    for (std::size_t i = 0; i < filled; ++i) {
+        charRoom += cells[i].Char.size();
+        parameterRoom += cells[i].Parameter.size();
     }
     std::array<char*, kFields> at{};
     for (std::size_t f = 0; f < kFields; ++f) {
         const std::size_t room = f == kChar        ? charRoom
                                  : f == kParameter ? parameterRoom
-                                 : f == kBitmapId  ? cells.size() * kNumberRoom
-                                                   : cells.size() * kByteRoom;
+                                 : f == kBitmapId  ? n * ListWriter::kNumberRoom
+                                                   : n * kByteRoom;
         if (buffers[f].size() < room) buffers[f].resize(room);
         at[f] = buffers[f].data();
     }
-    auto byte = [&](std::size_t f, int value) {
-        const auto v = static_cast<std::size_t>(value);
-        std::memcpy(at[f], &bytes.text[v * 4], 4);
-        at[f] += bytes.length[v];
-    };
-    auto text = [&](std::size_t f, const std::string& t) {
-        if (!t.empty()) std::memcpy(at[f], t.data(), t.size());
-        at[f] += t.size();
-    };
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0)
-            for (char*& p : at) *p++ = ',';
-        const TYPE_MENU_CHAR& c = cells[i];
-        byte(kCharType, Byte(c.CharType));
-        text(kChar, c.Char);
-        byte(kFont, Byte(c.Font));
-        byte(kYTimes, Byte(c.YTimes));
-        byte(kXTimes, Byte(c.XTimes));
-        byte(kReverse, Byte(c.Reverse));
-        text(kParameter, c.Parameter);
-        byte(kParameterIndex, Byte(c.ParameterIndex));
-        at[kBitmapId] = std::to_chars(at[kBitmapId], at[kBitmapId] + kNumberRoom, c.BitmapID).ptr;
-        byte(kReturnPitch, Byte(c.ReturnPitch));
+    ListWriter out(at);
+    for (std::size_t i = 0; i < filled; ++i) {
+        if (i > 0) out.Commas();
+        out.Cell(cells[i]);
     }
-    for (std::size_t f = 0; f < kFields; ++f)
+    for (std::size_t f = 0; f < kFields; ++f) {
+        const std::string& run = empty.runs[f];
+        const std::size_t item = run.size() / EmptyRuns::kCells;
+        for (std::size_t left = n - filled; left > 0;) {
+            const std::size_t k = std::min(left, EmptyRuns::kCells);
+            std::memcpy(at[f], run.data(), k * item);
+            at[f] += k * item;
+            left -= k;
+        }
         lists[f] = std::string_view(buffers[f].data(), static_cast<std::size_t>(at[f] - buffers[f].data()));
+    }
 }
 
 // The existence test looks at the last list; a record is written whole or not at all.
@@ -349,7 +409,7 @@ void CDataConfig::SplitCharRecordLines(Cells& cells) {
         }
     }
     // What was not taken gives way to empty cells.
-    for (; i < n; ++i) cells[i] = TYPE_MENU_CHAR{};
+    for (; i < n; ++i) ClearMenuChar(cells[i]);
 }
 
 void CDataConfig::UpdateMenuCharCount(int menu) {
