@@ -27,7 +27,6 @@ struct ToolState {
     SettingList accountItems;
     SettingList accountFunctionItems;
     std::vector<int> corrected;
-    bool operator==(const ToolState&) const = default;
 };
 
 struct Machine : CSettingsFileGraph {
@@ -47,7 +46,17 @@ struct Machine : CSettingsFileGraph {
             if ((now == data.Values().end()) != (was == pristineValues.end())) return false;
             if (now != data.Values().end() && now->second != was->second) return false;
         }
-        return Capture() == pristine;
+        return SameAsPristine();
+    }
+
+    // Compared where it lies rather than copied first: refused reads are most inputs.
+    bool SameAsPristine() const {
+        if (ini.m_2Action != pristine.twoAction || ini.m_cardUnit != pristine.cardUnit) return false;
+        for (int i = 0; i < CDataConfig::kScreenFlags; ++i)
+            if (data.IsScreenChanged(i) != pristine.changed[static_cast<std::size_t>(i)]) return false;
+        return lists.IsAccountExtended() == pristine.extended && lists.AccountItems == pristine.accountItems &&
+               lists.AccountFunctionItems == pristine.accountFunctionItems &&
+               io.CorrectedScreens() == pristine.corrected;
     }
 
     ToolState Capture() const {
