@@ -52,9 +52,7 @@ struct Machine : CSettingsFileGraph {
     // Compared where it lies rather than copied first: refused reads are most inputs.
     bool SameAsPristine() const {
         if (ini.m_2Action != pristine.twoAction || ini.m_cardUnit != pristine.cardUnit) return false;
-        for (int i = 0; i < CDataConfig::kScreenFlags; ++i)
-            if (data.IsScreenChanged(i) != pristine.changed[static_cast<std::size_t>(i)]) return false;
-        return lists.IsAccountExtended() == pristine.extended && lists.AccountItems == pristine.accountItems &&
+        return data.ChangedFlags() == pristine.changed && lists.IsAccountExtended() == pristine.extended && lists.AccountItems == pristine.accountItems &&
                lists.AccountFunctionItems == pristine.accountFunctionItems &&
                io.CorrectedScreens() == pristine.corrected;
     }
@@ -63,8 +61,7 @@ struct Machine : CSettingsFileGraph {
         ToolState s;
         s.twoAction = ini.m_2Action;
         s.cardUnit = ini.m_cardUnit;
-        for (int i = 0; i < CDataConfig::kScreenFlags; ++i)
-            s.changed[static_cast<std::size_t>(i)] = data.IsScreenChanged(i);
+        s.changed = data.ChangedFlags();
         s.extended = lists.IsAccountExtended();
         s.accountItems = lists.AccountItems;
         s.accountFunctionItems = lists.AccountFunctionItems;
@@ -76,8 +73,7 @@ struct Machine : CSettingsFileGraph {
     void Reset() {
         ini.m_2Action = pristine.twoAction;
         ini.m_cardUnit = pristine.cardUnit;
-        for (int i = 0; i < CDataConfig::kScreenFlags; ++i)
-            data.SetScreenChanged(i, pristine.changed[static_cast<std::size_t>(i)]);
+        data.SetChangedFlags(pristine.changed);
         lists.SetAccountExtended(pristine.extended);
         lists.AccountItems = pristine.accountItems;
         lists.AccountFunctionItems = pristine.accountFunctionItems;

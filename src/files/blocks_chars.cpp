@@ -234,14 +234,15 @@ int ReadCalendar(CFileIO& io, CArchiveReader& ar) {
         const int year = kCalendarFirstYear + y;
         for (int m = 1; m <= 12; ++m) {
             std::array<std::uint8_t, kMonthRecordBytes> record{};
-            for (std::uint8_t& b : record)
-                if (io.ReadByte(ar, b))
-                    return -1;
-            const int days = DaysInMonth(year, m);
-            text.resize(static_cast<std::size_t>(days));
-            for (int d = 0; d < days; ++d) {
-                const std::uint8_t b = record[static_cast<std::size_t>(d / 2)];
-                text[static_cast<std::size_t>(d)] = static_cast<char>('0' + (d % 2 == 0 ? b >> 4 : b & 0x0F));
+            ar.GetBytes(record.data(), record.size());
+            // Day d (from 0) in nibble d: high nibble for even d, low for odd.
+            const auto days = static_cast<std::size_t>(DaysInMonth(year, m));
+            text.resize(days);
+            char* day = text.data();
+            for (std::size_t b = 0; 2 * b < days; ++b) {
+                day[2 * b] = static_cast<char>('0' + (record[b] >> 4));
+                if (2 * b + 1 < days)
+                    day[2 * b + 1] = static_cast<char>('0' + (record[b] & 0x0F));
             }
             const char ym[6] = {static_cast<char>('0' + year / 1000),     static_cast<char>('0' + year / 100 % 10),
                                 static_cast<char>('0' + year / 10 % 10),  static_cast<char>('0' + year % 10),

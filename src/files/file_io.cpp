@@ -244,8 +244,7 @@ int CFileIO::ReadFile(CArchiveReader& ar) {
     ReadState before;
     before.twoAction = m_ini.m_2Action;
     before.cardUnit = m_ini.m_cardUnit;
-    for (int s = 0; s < CDataConfig::kScreenFlags; ++s)
-        before.changed[static_cast<std::size_t>(s)] = m_data.IsScreenChanged(s);
+    before.changed = m_data.ChangedFlags();
     before.accountExtended = m_lists.IsAccountExtended();
     before.accountItems = m_lists.AccountItems;
     before.accountFunctionItems = m_lists.AccountFunctionItems;
@@ -258,8 +257,7 @@ int CFileIO::ReadFile(CArchiveReader& ar) {
         m_data.ClearBackup();
         m_ini.m_2Action = before.twoAction;
         m_ini.m_cardUnit = before.cardUnit;
-        for (int s = 0; s < CDataConfig::kScreenFlags; ++s)
-            m_data.SetScreenChanged(s, before.changed[static_cast<std::size_t>(s)]);
+        m_data.SetChangedFlags(before.changed);
         m_lists.SetAccountExtended(before.accountExtended);
         m_lists.AccountItems = std::move(before.accountItems);
         m_lists.AccountFunctionItems = std::move(before.accountFunctionItems);

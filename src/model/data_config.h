@@ -113,6 +113,9 @@ public:
     void SetScreenChanged(int screen, int value);
     int IsScreenChanged(int screen) const;
     int IsAnyScreenChanged() const;
+    // All flags at once, for saving and restoring them around a file read.
+    const std::array<int, kScreenFlags>& ChangedFlags() const { return m_changed; }
+    void SetChangedFlags(const std::array<int, kScreenFlags>& flags) { m_changed = flags; }
 
     // Checks spanning several screens.
     int IsIpAddressUsed(int screen, std::uint8_t a, std::uint8_t b, std::uint8_t c,
