@@ -27,7 +27,6 @@ struct ToolState {
     SettingList accountItems;
     SettingList accountFunctionItems;
     std::vector<int> corrected;
-    bool operator==(const ToolState&) const = default;
 };
 
 struct Machine : CSettingsFileGraph {
@@ -47,15 +46,22 @@ struct Machine : CSettingsFileGraph {
             if ((now == data.Values().end()) != (was == pristineValues.end())) return false;
             if (now != data.Values().end() && now->second != was->second) return false;
         }
-        return Capture() == pristine;
+        return SameAsPristine();
+    }
+
+    // Compared where it lies rather than copied first: refused reads are most inputs.
+    bool SameAsPristine() const {
+        if (ini.m_2Action != pristine.twoAction || ini.m_cardUnit != pristine.cardUnit) return false;
+        return data.ChangedFlags() == pristine.changed && lists.IsAccountExtended() == pristine.extended && lists.AccountItems == pristine.accountItems &&
+               lists.AccountFunctionItems == pristine.accountFunctionItems &&
+               io.CorrectedScreens() == pristine.corrected;
     }
 
     ToolState Capture() const {
         ToolState s;
         s.twoAction = ini.m_2Action;
         s.cardUnit = ini.m_cardUnit;
-        for (int i = 0; i < CDataConfig::kScreenFlags; ++i)
-            s.changed[static_cast<std::size_t>(i)] = data.IsScreenChanged(i);
+        s.changed = data.ChangedFlags();
         s.extended = lists.IsAccountExtended();
         s.accountItems = lists.AccountItems;
         s.accountFunctionItems = lists.AccountFunctionItems;
@@ -67,8 +73,7 @@ struct Machine : CSettingsFileGraph {
     void Reset() {
         ini.m_2Action = pristine.twoAction;
         ini.m_cardUnit = pristine.cardUnit;
-        for (int i = 0; i < CDataConfig::kScreenFlags; ++i)
-            data.SetScreenChanged(i, pristine.changed[static_cast<std::size_t>(i)]);
+        data.SetChangedFlags(pristine.changed);
         lists.SetAccountExtended(pristine.extended);
         lists.AccountItems = pristine.accountItems;
         lists.AccountFunctionItems = pristine.accountFunctionItems;

@@ -111,19 +111,31 @@ int ReadAccount(CFileIO& io, CArchiveReader& ar) {
     if (io.ReadShort(ar, a) || a < 1 || a > kMaxAccounts)
         return -1;
     CDataConfig& data = io.Data();
+    // The keys as key::AccountTimeZoneKey and key::AccountMenuKey compose
+    // them ("%d%02d%d", "%d%02d%d%d"), for the checked one-digit day class
+    // and two-digit account: only the last digits change from key to key.
+    const char account[3] = {static_cast<char>('0' + d), static_cast<char>('0' + a / 10),
+                             static_cast<char>('0' + a % 10)};
+    std::string zoneKey = key::AccountTimeZone;
+    zoneKey.append(account, 3).push_back('0');
+    std::string menuKey = key::AccountMenu;
+    menuKey.append(account, 3).append("00");
     for (int L = 1; L <= kDivisions; ++L) {
         if (L >= 2) {
             std::int8_t zone = 0;
             std::uint8_t reserved = 0;
             if (io.ReadByte(ar, zone) || io.ReadByte(ar, reserved))
                 return -1;
-            data.SetInt(key::AccountTimeZoneKey(d, a, L - 1), zone, 0);
+            zoneKey.back() = static_cast<char>('0' + L - 1);
+            data.SetInt(zoneKey, zone, 0);
         }
+        menuKey.back() = static_cast<char>('0' + L);
         for (int j = 1; j <= kMenuLevels; ++j) {
             std::int16_t menu = 0;
             if (io.ReadShort(ar, menu))
                 return -1;
-            data.SetInt(key::AccountMenuKey(d, a, j, L), menu, 0);
+            menuKey[menuKey.size() - 2] = static_cast<char>('0' + j);
+            data.SetInt(menuKey, menu, 0);
         }
     }
     std::uint16_t reserved = 0;

@@ -112,12 +112,14 @@ int WritePattern(CFileIO& io, CArchiveWriter& ar, const std::string& text, std::
 }
 
 int ReadPattern(CFileIO& io, CArchiveReader& ar, std::string& text, std::size_t bytes) {
-    text.clear();
+    // Eight dots per byte, bit 7 first, as CCommon::ByteToBinaryString gives them.
+    text.assign(bytes * 8, '0');
     for (std::size_t k = 0; k < bytes; ++k) {
         std::uint8_t b = 0;
         if (io.ReadByte(ar, b))
             return -1;
-        text += CCommon::ByteToBinaryString(b);
+        for (std::size_t bit = 0; bit < 8; ++bit)
+            text[k * 8 + bit] = static_cast<char>('0' + ((b >> (7 - bit)) & 1));
     }
     return 0;
 }
@@ -222,24 +224,33 @@ int WriteCalendar(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs&) {
 }
 
 int ReadCalendar(CFileIO& io, CArchiveReader& ar) {
-    CalendarArray calendar;
+    // Each month goes to its key as soon as it is read, under the key that
+    // CDataConfig::SetCalendar gives it (key::Calender + "%04d%02d").
+    std::string monthKey = key::Calender;
+    const std::size_t digits = monthKey.size();
+    monthKey.append("000000");
+    std::string text;
     for (int y = 0; y < kCalendarYears; ++y) {
-        TYPE_CALENDER year;
+        const int year = kCalendarFirstYear + y;
         for (int m = 1; m <= 12; ++m) {
             std::array<std::uint8_t, kMonthRecordBytes> record{};
-            for (std::uint8_t& b : record)
-                if (io.ReadByte(ar, b))
-                    return -1;
-            std::string& text = year.Month[static_cast<std::size_t>(m - 1)];
-            const int days = DaysInMonth(kCalendarFirstYear + y, m);
-            for (int d = 0; d < days; ++d) {
-                const std::uint8_t b = record[static_cast<std::size_t>(d / 2)];
-                text += static_cast<char>('0' + (d % 2 == 0 ? b >> 4 : b & 0x0F));
+            ar.GetBytes(record.data(), record.size());
+            // Day d (from 0) in nibble d: high nibble for even d, low for odd.
+            const auto days = static_cast<std::size_t>(DaysInMonth(year, m));
+            text.resize(days);
+            char* day = text.data();
+            for (std::size_t b = 0; 2 * b < days; ++b) {
+                day[2 * b] = static_cast<char>('0' + (record[b] >> 4));
+                if (2 * b + 1 < days)
+                    day[2 * b + 1] = static_cast<char>('0' + (record[b] & 0x0F));
             }
+            const char ym[6] = {static_cast<char>('0' + year / 1000),     static_cast<char>('0' + year / 100 % 10),
+                                static_cast<char>('0' + year / 10 % 10),  static_cast<char>('0' + year % 10),
+                                static_cast<char>('0' + m / 10),          static_cast<char>('0' + m % 10)};
+            monthKey.replace(digits, 6, ym, 6);
+            io.Data().SetString(monthKey, text, 0);
         }
-        calendar.push_back(year);
     }
-    io.Data().SetCalendar(key::Calender, calendar, 0);
     return io.ReadClose(ar);
 }
 
@@ -300,10 +311,11 @@ int ReadLimitGroupMenu(CFileIO& io, CArchiveReader& ar) {
     for (std::uint8_t& b : bits)
         if (io.ReadByte(ar, b))
             return -1;
-    // Only the 72 groups come back; each new character goes in front.
-    std::string text;
+    // Only the 72 groups come back, group 1 the rightmost character.
+    std::string text(kLimitGroups, '0');
     for (int g = 0; g < kLimitGroups; ++g)
-        text.insert(text.begin(), (bits[static_cast<std::size_t>(g / 8)] >> (g % 8)) & 1 ? '1' : '0');
+        if ((bits[static_cast<std::size_t>(g / 8)] >> (g % 8)) & 1)
+            text[static_cast<std::size_t>(kLimitGroups - 1 - g)] = '1';
     std::uint16_t reserved = 0;
     if (io.ReadShort(ar, reserved))
         return -1;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -93,27 +94,41 @@ class BlockIn : public block_fields::FieldReader {
         m_menu = m_ok ? menu : 0;
     }
     int Menu() const { return m_menu; }
-    std::vector<TYPE_MENU_CHAR> Text(int slots, bool withAttributes) {
-        std::vector<TYPE_MENU_CHAR> record;
+    // The text, in a buffer that every block reuses; empty after a failure.
+    std::vector<TYPE_MENU_CHAR>& Text(int slots, bool withAttributes) {
+        thread_local std::vector<TYPE_MENU_CHAR> record;
         if (m_ok)
             m_io.ReadText(m_ar, record, slots, withAttributes);
+        else
+            record.clear();
         return record;
     }
 
     void Store(const char* k, int v) {
         if (m_ok)
-            m_io.Data().SetInt(key::MenuKey(k, m_menu), v, 0);
+            m_io.Data().SetInt(Key(k), v, 0);
     }
     void Store(const char* k, int index, int v) {
         if (m_ok)
-            m_io.Data().SetIntAt(key::MenuKey(k, m_menu), index, v, 0);
+            m_io.Data().SetIntAt(Key(k), index, v, 0);
     }
-    void StoreText(const char* k, const std::vector<TYPE_MENU_CHAR>& record) {
-        if (m_ok)
-            m_io.Data().SetCharRecord(key::MenuKey(k, m_menu), record, 0);
+    // True when the record was stored.
+    bool StoreText(const char* k, const std::vector<TYPE_MENU_CHAR>& record) {
+        return m_ok && m_io.Data().SetCharRecord(Key(k), record, 0) == 0;
     }
 
   private:
+    // The menu's key as key::MenuKey composes it ("%03d"), in a buffer that
+    // keeps its capacity: a file holds 300 menus of some 60 keys each.
+    std::string_view Key(const char* k) const {
+        thread_local std::string buf;
+        const char digits[3] = {static_cast<char>('0' + m_menu / 100), static_cast<char>('0' + m_menu / 10 % 10),
+                                static_cast<char>('0' + m_menu % 10)};
+        buf.assign(k);
+        buf.append(digits, 3);
+        return buf;
+    }
+
     int m_menu = 0;
 };
 
@@ -179,11 +194,13 @@ int WriteTicketText(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs& args)
 
 int ReadTicketText(CFileIO& io, CArchiveReader& ar) {
     BlockIn in(io, ar);
-    std::vector<TYPE_MENU_CHAR> text = in.Text(kTextSlots, true);
+    std::vector<TYPE_MENU_CHAR>& text = in.Text(kTextSlots, true);
     // A file may hold lines longer than the ticket editor allows.
     CDataConfig::SplitCharRecordLines(text);
-    in.StoreText(key::MenuChar, text);
-    if (in.Ok())
+    const bool stored = in.StoreText(key::MenuChar, text);
+    if (stored)
+        io.Data().UpdateMenuCharCount(in.Menu(), text);
+    else if (in.Ok())
         io.Data().UpdateMenuCharCount(in.Menu());
     return in.Close();
 }

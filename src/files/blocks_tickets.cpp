@@ -111,19 +111,19 @@ class BlockIn : public block_fields::FieldReader {
     }
     // A ticket text: lines longer than the editors allow are broken up.
     void Record(const char* k, int slots) {
-        std::vector<TYPE_MENU_CHAR> record = Text(slots, true);
+        std::vector<TYPE_MENU_CHAR>& record = Text(slots, true);
         CDataConfig::SplitCharRecordLines(record);
         if (m_ok)
             m_io.Data().SetCharRecord(k, record, 0);
     }
     // Name texts are stored as read.
     void NameRecord(const char* k) {
-        const std::vector<TYPE_MENU_CHAR> record = Text(kNameSlots, false);
+        const std::vector<TYPE_MENU_CHAR>& record = Text(kNameSlots, false);
         if (m_ok)
             m_io.Data().SetCharRecord(k, record, 0);
     }
     void NameRecordAt(const char* k, int index) {
-        const std::vector<TYPE_MENU_CHAR> record = Text(kNameSlots, false);
+        const std::vector<TYPE_MENU_CHAR>& record = Text(kNameSlots, false);
         if (m_ok)
             m_io.Data().SetCharRecordAt(k, index, record, 0);
     }
@@ -135,9 +135,12 @@ class BlockIn : public block_fields::FieldReader {
     }
 
   private:
-    std::vector<TYPE_MENU_CHAR> Text(int slots, bool withAttributes) {
-        std::vector<TYPE_MENU_CHAR> record;
+    // The text, in a buffer that every block reuses; empty after a failure.
+    std::vector<TYPE_MENU_CHAR>& Text(int slots, bool withAttributes) {
+        thread_local std::vector<TYPE_MENU_CHAR> record;
         m_ok = m_ok && m_io.ReadText(m_ar, record, slots, withAttributes) == 0;
+        if (!m_ok)
+            record.clear();
         return record;
     }
 };

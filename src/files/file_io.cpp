@@ -25,7 +25,8 @@ constexpr int kLimitGroups = 72;
 constexpr int kAccountHeading = 1011; // the tree heading "口座登録" over the four day classes
 
 // Everything a block reader may change besides the value map, so that a read
-// that does not succeed leaves the tool exactly as it found it.
+// that does not succeed leaves the tool exactly as it found it. The working
+// calendar is not among it: the calendar block goes to the calendar's keys.
 struct ReadState {
     int twoAction = 0;
     int cardUnit = 0;
@@ -34,7 +35,6 @@ struct ReadState {
     SettingList accountItems;
     SettingList accountFunctionItems;
     std::vector<int> corrected;
-    CalendarArray calendar;
     int dayClass = 0;
 };
 
@@ -244,13 +244,11 @@ int CFileIO::ReadFile(CArchiveReader& ar) {
     ReadState before;
     before.twoAction = m_ini.m_2Action;
     before.cardUnit = m_ini.m_cardUnit;
-    for (int s = 0; s < CDataConfig::kScreenFlags; ++s)
-        before.changed[static_cast<std::size_t>(s)] = m_data.IsScreenChanged(s);
+    before.changed = m_data.ChangedFlags();
     before.accountExtended = m_lists.IsAccountExtended();
     before.accountItems = m_lists.AccountItems;
     before.accountFunctionItems = m_lists.AccountFunctionItems;
     before.corrected = m_corrected;
-    before.calendar = m_data.m_calendar;
     before.dayClass = m_data.m_dayClass;
     m_data.SaveBackup();
 
@@ -259,13 +257,11 @@ int CFileIO::ReadFile(CArchiveReader& ar) {
         m_data.ClearBackup();
         m_ini.m_2Action = before.twoAction;
         m_ini.m_cardUnit = before.cardUnit;
-        for (int s = 0; s < CDataConfig::kScreenFlags; ++s)
-            m_data.SetScreenChanged(s, before.changed[static_cast<std::size_t>(s)]);
+        m_data.SetChangedFlags(before.changed);
         m_lists.SetAccountExtended(before.accountExtended);
         m_lists.AccountItems = std::move(before.accountItems);
         m_lists.AccountFunctionItems = std::move(before.accountFunctionItems);
         m_corrected = std::move(before.corrected);
-        m_data.m_calendar = std::move(before.calendar);
         m_data.m_dayClass = before.dayClass;
     };
 

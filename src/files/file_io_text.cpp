@@ -90,7 +90,9 @@ int CFileIO::WriteText(CArchiveWriter& ar, const std::vector<TYPE_MENU_CHAR>& re
 
 int CFileIO::ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, int count,
                       bool withAttributes) {
-    CDataConfig::InitCharArray(count, record);
+    // The cells are decoded in place: a record's vector keeps its cells and
+    // their strings from text to text.
+    record.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
 
     // The open run of a character variable: its code (0 none), first cell,
     // parameter cells so far and parameter value.
@@ -107,34 +109,42 @@ int CFileIO::ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, i
             record[static_cast<std::size_t>(c)].Parameter = text;
         runCode = 0;
     };
+    // Sets every field of the cell.
     auto store = [&](int slot, std::uint16_t attribute, int code, int index) {
-        TYPE_MENU_CHAR cell;
+        TYPE_MENU_CHAR& cell = record[static_cast<std::size_t>(slot)];
         m_data.DecodeCharCell(static_cast<std::uint32_t>(attribute) << 16 | static_cast<std::uint32_t>(code),
                               cell);
-        cell.Parameter = "01000000";
+        cell.Parameter.assign("01000000");
         cell.ParameterIndex = index;
-        cell.BitmapID = CDataConfig::GetCellBitmapId(cell.CharType, cell.Char, index);
+        cell.BitmapID = CDataConfig::GetCellBitmapId(cell.CharType, code, index);
         cell.ReturnPitch = code == cell_code::kLineBreak
                                ? CListItemConfig::FindValueIndex(m_lists.ReturnPitchItems,
                                                                  attribute >> kPitchShift, kNoPitch)
                                : 0;
-        record[static_cast<std::size_t>(slot)] = std::move(cell);
     };
 
-    bool ended = false;
+    // The field's words in one read; reading past the end of the data
+    // throws before anything is decoded.
+    const std::size_t width = withAttributes ? 4 : 2;
+    thread_local std::vector<std::uint8_t> raw;
+    raw.resize(record.size() * width);
+    ar.GetBytes(raw.data(), raw.size());
+    auto word = [&](std::size_t at) {
+        return static_cast<std::uint16_t>(raw[at] << 8 | raw[at + 1]);
+    };
+
+    // Every slot before the end of the text is stored; the rest are empty cells.
+    int stored = count;
     for (int j = 0; j < count; ++j) {
-        std::uint16_t attribute = kPlainAttribute;
-        if (withAttributes)
-            ReadShort(ar, attribute);
-        std::uint16_t word = 0;
-        ReadShort(ar, word);
-        const int code = word;
-        if (ended)
-            continue; // the rest of the field is read and ignored
+        const std::size_t at = static_cast<std::size_t>(j) * width;
+        const std::uint16_t attribute = withAttributes ? word(at) : kPlainAttribute;
+        const int code = word(at + width - 2);
         if (code == cell_code::kEmpty) {
             closeRun();
-            ended = true;
-        } else if (code >= cell_code::kFirstVariable && code <= kLastRunVariable) {
+            stored = j;
+            break; // the rest of the field is ignored
+        }
+        if (code >= cell_code::kFirstVariable && code <= kLastRunVariable) {
             closeRun();
             runCode = code;
             runStart = j;
@@ -160,8 +170,10 @@ int CFileIO::ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, i
             store(j, attribute, code, 0);
         }
     }
-    if (!ended)
+    if (stored == count)
         closeRun();
+    for (int j = stored; j < count; ++j)
+        ClearMenuChar(record[static_cast<std::size_t>(j)]);
     return 0;
 }
 

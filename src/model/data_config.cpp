@@ -3,7 +3,9 @@
 #include "model/common.h"
 #include "model/keys.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdio>
 #include <vector>
 
@@ -114,16 +116,20 @@ void CDataConfig::GetIpAddressAt(std::string_view key, int index, std::uint8_t& 
 
 int CDataConfig::Store(std::string_view key, std::string_view value, int create) {
     if (key.size() > kMaxKeyBytes) return -1;
-    const bool journal = !m_levels.empty() && !m_levels.back().isCopy;
     auto it = m_values.find(key);
     if (it != m_values.end()) {
-        if (journal) m_levels.back().Record(key, m_values);
+        // Storing the value a key holds changes nothing, so nothing is journalled.
+        if (it->second == value) return 0;
+        if (BackupLevel* level = Journal()) {
+            // The old text moves into the journal rather than being copied.
+            level->journal.push_back({&*it, std::move(it->second), true});
+        }
         it->second.assign(value);
         return 0;
     }
     if (create != 1) return -1;
-    if (journal) m_levels.back().Record(key, m_values);
-    m_values.emplace(std::string(key), std::string(value));
+    const auto added = m_values.emplace(std::string(key), std::string(value)).first;
+    if (BackupLevel* level = Journal()) level->journal.push_back({&*added, std::string(), false});
     return 0;
 }
 
@@ -160,43 +166,59 @@ void CDataConfig::ClearValues() {
     m_values.clear();
 }
 
-void CDataConfig::BackupLevel::Record(std::string_view key, const StringMap& values) {
-    if (recorded.find(key) != recorded.end()) return;
-    const auto it = values.find(key);
-    const bool existed = it != values.end();
-    recorded.emplace(std::string(key), journal.size());
-    journal.push_back({std::string(key), existed ? it->second : std::string(), existed});
+void CDataConfig::BackupLevel::UndoLive(StringMap& values) {
+    restored.reserve(restored.size() + journal.size());
+    for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+        restored.push_back(it->node->first);
+        if (it->existed)
+            it->node->second = std::move(it->old);
+        else
+            values.erase(values.find(it->node->first));
+    }
+    journal.clear();
 }
 
-void CDataConfig::BackupLevel::Undo(StringMap& values) {
+void CDataConfig::BackupLevel::UndoOn(StringMap& target) const {
     for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
         if (it->existed)
-            values.insert_or_assign(it->key, it->old);
+            target.insert_or_assign(it->node->first, it->old);
         else
-            values.erase(it->key);
+            target.erase(it->node->first);
     }
 }
 
 void CDataConfig::JournalsToCopies() {
-    // Innermost first: each copy is the next inner state with its journal undone.
+    // Innermost first: each copy is the next inner state with its journal
+    // undone. The journals name entries of the live map, which stays as it is
+    // until every level is converted.
     const StringMap* state = &m_values;
     for (auto level = m_levels.rbegin(); level != m_levels.rend(); ++level) {
         if (!level->isCopy) {
             level->copy = *state;
-            level->Undo(level->copy);
-            level->journal.clear();
-            level->recorded.clear();
-            level->isCopy = true;
+            level->UndoOn(level->copy);
+            state = &level->copy;
+        } else {
+            state = &level->copy;
         }
-        state = &level->copy;
+    }
+    for (BackupLevel& level : m_levels) {
+        if (level.isCopy) continue;
+        level.journal.clear();
+        level.restored.clear();
+        level.isCopy = true;
     }
 }
 
 std::vector<std::string_view> CDataConfig::JournalKeys() const {
     std::vector<std::string_view> keys;
     if (m_levels.empty()) return keys;
-    keys.reserve(m_levels.back().journal.size());
-    for (const JournalEntry& entry : m_levels.back().journal) keys.push_back(entry.key);
+    const BackupLevel& level = m_levels.back();
+    keys.reserve(level.journal.size() + level.restored.size());
+    for (const JournalEntry& entry : level.journal) keys.push_back(entry.node->first);
+    for (const std::string& k : level.restored) keys.push_back(k);
+    // A key changed more than once is named once.
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
 }
 
@@ -220,7 +242,7 @@ int CDataConfig::RestoreBackup() {
     if (level.isCopy)
         m_values = level.copy;
     else
-        level.Undo(m_values); // its records stay: they are the backup's states still
+        level.UndoLive(m_values); // the level stays, holding the backup's state again
     return 0;
 }
 
@@ -232,12 +254,20 @@ int CDataConfig::ClearBackup() {
         // An inner copy means every outer level is a copy already.
         return 0;
     }
-    // The inner journal's old states are the outer level's where it has none.
+    // The outer level undoes the inner changes too: its own older entries
+    // come first and so win when the journal is undone backwards.
     BackupLevel& outer = m_levels.back();
-    for (JournalEntry& entry : inner.journal) {
-        if (outer.recorded.find(entry.key) != outer.recorded.end()) continue;
-        outer.recorded.emplace(entry.key, outer.journal.size());
-        outer.journal.push_back(std::move(entry));
+    if (outer.journal.empty()) {
+        outer.journal = std::move(inner.journal);
+    } else {
+        outer.journal.insert(outer.journal.end(), std::make_move_iterator(inner.journal.begin()),
+                             std::make_move_iterator(inner.journal.end()));
+    }
+    if (outer.restored.empty()) {
+        outer.restored = std::move(inner.restored);
+    } else {
+        outer.restored.insert(outer.restored.end(), std::make_move_iterator(inner.restored.begin()),
+                              std::make_move_iterator(inner.restored.end()));
     }
     return 0;
 }

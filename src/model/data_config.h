@@ -43,6 +43,9 @@ public:
 
     CDataConfig();
     virtual ~CDataConfig();
+    // The backup journal points into the store's own map.
+    CDataConfig(const CDataConfig&) = delete;
+    CDataConfig& operator=(const CDataConfig&) = delete;
 
     // Reading: a missing key gives -1, an empty text or 0.0.0.0.
     void GetInt(std::string_view key, int& out) const;
@@ -76,11 +79,12 @@ public:
     // Whole-store operations.
     void ClearValues();
     void ClearRanges() { m_ranges.clear(); }
-    // A backup is an undo journal: taking one costs nothing up front, each key
-    // changed while it is held records its old state once, and restoring
-    // replays the journal backwards. Backups nest: clearing the inner one
-    // hands its records to the outer one. Writable whole-map access (and
-    // ClearValues) turns the held journals into full copies first.
+    // A backup is an undo journal: taking one costs nothing up front, each
+    // change while it is held records the key's old state (storing the value a
+    // key already holds is no change), and restoring replays the journal
+    // backwards. Backups nest: clearing the inner one hands its records to the
+    // outer one. Writable whole-map access (and ClearValues) turns the held
+    // journals into full copies first.
     int SaveBackup();
     int RestoreBackup();
     int ClearBackup();
@@ -109,6 +113,9 @@ public:
     void SetScreenChanged(int screen, int value);
     int IsScreenChanged(int screen) const;
     int IsAnyScreenChanged() const;
+    // All flags at once, for saving and restoring them around a file read.
+    const std::array<int, kScreenFlags>& ChangedFlags() const { return m_changed; }
+    void SetChangedFlags(const std::array<int, kScreenFlags>& flags) { m_changed = flags; }
 
     // Checks spanning several screens.
     int IsIpAddressUsed(int screen, std::uint8_t a, std::uint8_t b, std::uint8_t c,
@@ -161,10 +168,15 @@ public:
     static int GetCellCode(const TYPE_MENU_CHAR& cell);
     // Bitmap of a cell of `type` with code text `code` at position k of its run.
     static int GetCellBitmapId(int type, const std::string& code, int k);
+    // The same for the cell's 16-bit code.
+    static int GetCellBitmapId(int type, int code, int k);
     // Cuts every line of a text read from a file to 27 cells; the array keeps its size.
     static void SplitCharRecordLines(std::vector<TYPE_MENU_CHAR>& cells);
     // `MenuCharCount` of a menu: 1 plus the cells before the first empty one.
     void UpdateMenuCharCount(int menu);
+    // The same for a record just stored as `stored`, counted from its cells
+    // rather than read back from the store.
+    void UpdateMenuCharCount(int menu, const std::vector<TYPE_MENU_CHAR>& stored);
     // Sum of `MenuCharCount` of menus 1..300 (a missing key adds -1).
     int GetTotalMenuCharCount() const;
     // ---- end of character records ----
@@ -190,19 +202,28 @@ public:
 private:
     int Store(std::string_view key, std::string_view value, int create);
 
+    // One change: the map entry it changed (entries are never erased while a
+    // journal names them, and nodes do not move) and its state before. A key
+    // changed twice has two entries; undoing backwards leaves the oldest state.
     struct JournalEntry {
-        std::string key;
+        StringMap::value_type* node;
         std::string old;
         bool existed;
     };
     struct BackupLevel {
         std::vector<JournalEntry> journal;
-        std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> recorded;
+        // Keys of entries already undone by a restore, kept for JournalKeys.
+        std::vector<std::string> restored;
         bool isCopy = false;
         StringMap copy;
-        void Record(std::string_view key, const StringMap& values);
-        void Undo(StringMap& values);
+        // Undoes the journal on the live map and keeps only the key names.
+        void UndoLive(StringMap& values);
+        // Undoes the journal on a copy of the map it was recorded on.
+        void UndoOn(StringMap& copy) const;
     };
+    BackupLevel* Journal() {
+        return m_levels.empty() || m_levels.back().isCopy ? nullptr : &m_levels.back();
+    }
     void JournalsToCopies();
 
     StringMap m_values;

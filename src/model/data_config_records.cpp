@@ -12,9 +12,9 @@
 #include <array>
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -75,54 +75,113 @@ struct ByteTexts {
     }
 };
 
-// Each list is written through a pointer into a buffer at least as long as
-// the longest text it can take: no per-item appends. The buffers only grow,
-// so they are not filled again for every record; `lists` gets the texts.
+// Formats cells into the ten lists through one pointer per list, each into a
+// buffer at least as long as the longest text the cells can give: no per-item
+// appends, and no per-field tests or loops in the cell's path.
+class ListWriter {
+  public:
+    explicit ListWriter(std::array<char*, kFields>& at) : m_at(at), m_bytes(Bytes()) {}
+    void Cell(const TYPE_MENU_CHAR& c) {
+        PutByte(kCharType, Byte(c.CharType));
+        PutText(kChar, c.Char);
+        PutByte(kFont, Byte(c.Font));
+        PutByte(kYTimes, Byte(c.YTimes));
+        PutByte(kXTimes, Byte(c.XTimes));
+        PutByte(kReverse, Byte(c.Reverse));
+        PutText(kParameter, c.Parameter);
+        PutByte(kParameterIndex, Byte(c.ParameterIndex));
+        PutNumber(kBitmapId, c.BitmapID);
+        PutByte(kReturnPitch, Byte(c.ReturnPitch));
+    }
+    void Commas() { Commas(std::make_index_sequence<kFields>{}); }
+    static constexpr std::size_t kNumberRoom = 12; // "-2147483648,"
+
+  private:
+    static const ByteTexts& Bytes() {
+        static const ByteTexts bytes;
+        return bytes;
+    }
+    void PutByte(std::size_t f, int value) {
+        const auto v = static_cast<std::size_t>(value);
+        std::memcpy(m_at[f], &m_bytes.text[v * 4], 4);
+        m_at[f] += m_bytes.length[v];
+    }
+    void PutText(std::size_t f, const std::string& t) {
+        std::memcpy(m_at[f], t.data(), t.size());
+        m_at[f] += t.size();
+    }
+    void PutNumber(std::size_t f, int value) {
+        if (static_cast<unsigned>(value) < 256)
+            PutByte(f, value);
+        else
+            m_at[f] = std::to_chars(m_at[f], m_at[f] + kNumberRoom, value).ptr;
+    }
+    template <std::size_t... F> void Commas(std::index_sequence<F...>) { ((*m_at[F]++ = ','), ...); }
+
+    std::array<char*, kFields>& m_at;
+    const ByteTexts& m_bytes;
+};
+
+// Each list's item of an empty cell (TYPE_MENU_CHAR{}) with its comma in
+// front, repeated: records end in long runs of empty cells, copied as such.
+struct EmptyRuns {
+    static constexpr std::size_t kCells = 512;
+    std::array<std::string, kFields> runs;
+    EmptyRuns() {
+        std::array<std::string, kFields> items;
+        std::array<char*, kFields> at{};
+        for (std::size_t f = 0; f < kFields; ++f) {
+            items[f].resize(ListWriter::kNumberRoom);
+            at[f] = items[f].data();
+        }
+        ListWriter(at).Cell(TYPE_MENU_CHAR{});
+        for (std::size_t f = 0; f < kFields; ++f) {
+            items[f].resize(static_cast<std::size_t>(at[f] - items[f].data()));
+            for (std::size_t i = 0; i < kCells; ++i) runs[f].append(",").append(items[f]);
+        }
+    }
+};
+
+// The ten lists of `cells` into `buffers` (which only grow, so they are not
+// filled again for every record); `lists` gets the texts.
 void BuildLists(const Cells& cells, std::array<std::string, kFields>& buffers,
                 std::array<std::string_view, kFields>& lists) {
-    static const ByteTexts bytes;
-    constexpr std::size_t kByteRoom = 4;    // "255,"
-    constexpr std::size_t kNumberRoom = 12; // "-2147483648,"
-    std::size_t charRoom = 0, parameterRoom = 0;
-    for (const TYPE_MENU_CHAR& c : cells) {
-        charRoom += c.Char.size() + 1;
-        parameterRoom += c.Parameter.size() + 1;
+    static const EmptyRuns empty;
+    static const TYPE_MENU_CHAR kEmptyCell{};
+    constexpr std::size_t kByteRoom = 4; // "255,"
+    const std::size_t n = cells.size();
+    std::size_t filled = n;
+    while (filled > 1 && cells[filled - 1] == kEmptyCell) --filled;
+    std::size_t charRoom = n, parameterRoom = n;
+    for (std::size_t i = 0; i < filled; ++i) {
+        charRoom += cells[i].Char.size();
+        parameterRoom += cells[i].Parameter.size();
     }
     std::array<char*, kFields> at{};
     for (std::size_t f = 0; f < kFields; ++f) {
         const std::size_t room = f == kChar        ? charRoom
                                  : f == kParameter ? parameterRoom
-                                 : f == kBitmapId  ? cells.size() * kNumberRoom
-                                                   : cells.size() * kByteRoom;
+                                 : f == kBitmapId  ? n * ListWriter::kNumberRoom
+                                                   : n * kByteRoom;
         if (buffers[f].size() < room) buffers[f].resize(room);
         at[f] = buffers[f].data();
     }
-    auto byte = [&](std::size_t f, int value) {
-        const auto v = static_cast<std::size_t>(value);
-        std::memcpy(at[f], &bytes.text[v * 4], 4);
-        at[f] += bytes.length[v];
-    };
-    auto text = [&](std::size_t f, const std::string& t) {
-        if (!t.empty()) std::memcpy(at[f], t.data(), t.size());
-        at[f] += t.size();
-    };
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0)
-            for (char*& p : at) *p++ = ',';
-        const TYPE_MENU_CHAR& c = cells[i];
-        byte(kCharType, Byte(c.CharType));
-        text(kChar, c.Char);
-        byte(kFont, Byte(c.Font));
-        byte(kYTimes, Byte(c.YTimes));
-        byte(kXTimes, Byte(c.XTimes));
-        byte(kReverse, Byte(c.Reverse));
-        text(kParameter, c.Parameter);
-        byte(kParameterIndex, Byte(c.ParameterIndex));
-        at[kBitmapId] = std::to_chars(at[kBitmapId], at[kBitmapId] + kNumberRoom, c.BitmapID).ptr;
-        byte(kReturnPitch, Byte(c.ReturnPitch));
+    ListWriter out(at);
+    for (std::size_t i = 0; i < filled; ++i) {
+        if (i > 0) out.Commas();
+        out.Cell(cells[i]);
     }
-    for (std::size_t f = 0; f < kFields; ++f)
+    for (std::size_t f = 0; f < kFields; ++f) {
+        const std::string& run = empty.runs[f];
+        const std::size_t item = run.size() / EmptyRuns::kCells;
+        for (std::size_t left = n - filled; left > 0;) {
+            const std::size_t k = std::min(left, EmptyRuns::kCells);
+            std::memcpy(at[f], run.data(), k * item);
+            at[f] += k * item;
+            left -= k;
+        }
         lists[f] = std::string_view(buffers[f].data(), static_cast<std::size_t>(at[f] - buffers[f].data()));
+    }
 }
 
 // The existence test looks at the last list; a record is written whole or not at all.
@@ -209,10 +268,12 @@ void ReadRecord(const StringMap& values, const std::array<std::string, kFields>&
     numbers(kReturnPitch, [](TYPE_MENU_CHAR& c, int v) { c.ReturnPitch = Byte(v); });
 }
 
-std::string CodeText(int code) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%04x", static_cast<unsigned>(code & 0xFFFF));
-    return buf;
+// "%04x" of the code's low 16 bits into `text`; files are read cell by cell.
+void SetCodeText(std::string& text, int code) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto v = static_cast<unsigned>(code & 0xFFFF);
+    const char digits[4] = {kHex[v >> 12], kHex[(v >> 8) & 15], kHex[(v >> 4) & 15], kHex[v & 15]};
+    text.assign(digits, 4);
 }
 
 } // namespace
@@ -252,10 +313,10 @@ void CDataConfig::DecodeCharCell(std::uint32_t code, TYPE_MENU_CHAR& cell) const
     const int v = static_cast<int>(code & 0xFFFF);
     if (v >= cell_code::kFirstSpecial && v <= cell_code::kLastSpecial) {
         cell.CharType = 1;
-        cell.Char = CodeText(v);
+        SetCodeText(cell.Char, v);
     } else if (v >= cell_code::kFirstVariable && v <= cell_code::kLastVariable) {
         cell.CharType = 2;
-        cell.Char = CodeText(v);
+        SetCodeText(cell.Char, v);
     } else {
         cell.CharType = 0;
         if (v == cell_code::kLineBreak) {
@@ -288,30 +349,41 @@ int CDataConfig::GetCellCode(const TYPE_MENU_CHAR& cell) {
 }
 
 int CDataConfig::GetCellBitmapId(int type, const std::string& code, int k) {
-    const int v = CCommon::HexToInt(code) & 0xFFFF;
+    return GetCellBitmapId(type, CCommon::HexToInt(code), k);
+}
+
+int CDataConfig::GetCellBitmapId(int type, int code, int k) {
+    const int v = code & 0xFFFF;
     if (type == 1) return v - cell_code::kSpecialBitmapBase;
     if (type == 2) return CVariableConfig::GetBitmapId(v, k);
     return -1;
 }
 
 void CDataConfig::SplitCharRecordLines(Cells& cells) {
+    // In place: the output position i never passes the input position p, so
+    // a cell is taken before its place is written over.
     const std::size_t n = cells.size();
-    Cells out(n);
-    std::size_t p = 0, i = 0; // input and output positions; i never passes p
+    std::size_t p = 0, i = 0;
     std::size_t column = 1;
+    auto take = [&](std::size_t count) {
+        if (i != p)
+            std::move(cells.begin() + static_cast<std::ptrdiff_t>(p),
+                      cells.begin() + static_cast<std::ptrdiff_t>(p + count),
+                      cells.begin() + static_cast<std::ptrdiff_t>(i));
+        i += count;
+        p += count;
+    };
     while (p + 1 < n) { // the last cell is never taken
         const TYPE_MENU_CHAR& cell = cells[p];
         if (cell.Char.empty()) break;
         if (cell.Char == key::LineBreak) {
-            out[i++] = cell;
-            ++p;
+            take(1);
             column = 1;
         } else if (column > kLineCells) {
             ++p; // past the end of the line: dropped
             column = 1;
         } else if (cell.CharType != 2) {
-            out[i++] = cell;
-            ++p;
+            take(1);
             ++column;
         } else if (cell.ParameterIndex != 0) {
             ++p; // a run cell without its head
@@ -331,15 +403,13 @@ void CDataConfig::SplitCharRecordLines(Cells& cells) {
                 p += w; // the run does not fit the line: dropped whole
                 column = 1;
             } else {
-                std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(p), w,
-                            out.begin() + static_cast<std::ptrdiff_t>(i));
-                i += w;
-                p += w;
+                take(w);
                 column += w;
             }
         }
     }
-    cells = std::move(out);
+    // What was not taken gives way to empty cells.
+    for (; i < n; ++i) ClearMenuChar(cells[i]);
 }
 
 void CDataConfig::UpdateMenuCharCount(int menu) {
@@ -348,6 +418,15 @@ void CDataConfig::UpdateMenuCharCount(int menu) {
     const auto end = std::find_if(cells.begin(), cells.end(),
                                   [](const TYPE_MENU_CHAR& c) { return c.Char.empty(); });
     SetInt(key::MenuKey(key::MenuCharCount, menu), 1 + static_cast<int>(end - cells.begin()), 0);
+}
+
+void CDataConfig::UpdateMenuCharCount(int menu, const Cells& stored) {
+    const auto end = std::find_if(stored.begin(), stored.end(), [](const TYPE_MENU_CHAR& c) {
+        return c.Char.empty() || c.Char.find(',') != std::string::npos;
+    });
+    // A text with a comma would split into other cells when read back: count those.
+    if (end != stored.end() && !end->Char.empty()) return UpdateMenuCharCount(menu);
+    SetInt(key::MenuKey(key::MenuCharCount, menu), 1 + static_cast<int>(end - stored.begin()), 0);
 }
 
 int CDataConfig::GetTotalMenuCharCount() const {

@@ -25,3 +25,18 @@ struct TYPE_MENU_CHAR {
 
     bool operator==(const TYPE_MENU_CHAR&) const = default;
 };
+
+// Makes `cell` an empty cell, equal to TYPE_MENU_CHAR{}, keeping the buffers
+// of its strings: readers empty the rest of long texts cell by cell.
+inline void ClearMenuChar(TYPE_MENU_CHAR& cell) {
+    cell.CharType = 0;
+    cell.Char.clear();
+    cell.Font = 1;
+    cell.YTimes = 0;
+    cell.XTimes = 0;
+    cell.Reverse = 0;
+    cell.Parameter.clear();
+    cell.ParameterIndex = 0;
+    cell.BitmapID = 0;
+    cell.ReturnPitch = 0;
+}
