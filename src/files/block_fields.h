@@ -2,6 +2,7 @@
 // Small pieces the block writers and readers share: field-by-field writing and
 // reading, the block frame, reserved bytes and fixed-width text.
 #include "files/file_io.h"
+#include "model/setting_list.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
 
@@ -81,6 +82,13 @@ inline int SkipBytes(CFileIO& io, CArchiveReader& ar, std::size_t n) {
         if (io.ReadByte(ar, skipped) != 0) return -1;
     }
     return 0;
+}
+
+// Value of the entry at `position` of a choice list; 0 for a position outside it.
+inline int ListValue(const SettingList& list, int position) {
+    return position >= 0 && static_cast<std::size_t>(position) < list.size()
+               ? list[static_cast<std::size_t>(position)].value
+               : 0;
 }
 
 // The bytes of `text` that fit into `width`; a double-byte character that

@@ -47,13 +47,7 @@ bool IsMenu(int n) {
     return n >= kFirstMenu && n <= kLastMenu;
 }
 
-// Value of the entry at `position`; 0 for a position outside the list.
-int ListValue(const SettingList& list, int position) {
-    int value = 0;
-    std::string text;
-    CListItemConfig::GetListItem(list, position, value, text);
-    return value;
-}
+using block_fields::ListValue;
 
 // Writes one menu's block field by field, id and menu number first; after the
 // first failed write nothing more is written and Close() fails.
@@ -66,9 +60,8 @@ class BlockOut : public block_fields::FieldWriter {
     void Text(const char* k, int slots, bool withAttributes) {
         if (!m_ok)
             return;
-        std::vector<TYPE_MENU_CHAR> record;
-        m_io.Data().GetCharRecord(key::MenuKey(k, m_menu), record);
-        m_ok = m_io.WriteText(m_ar, record, slots, withAttributes) == 0;
+        m_ok = m_io.WriteText(m_ar, m_io.Data().GetCharRecordView(key::MenuKey(k, m_menu)), slots,
+                              withAttributes) == 0;
     }
     // The menu's value of `k` (-1 when missing), plain or with a sub-index.
     int Value(const char* k) const { return m_io.Data().GetInt(key::MenuKey(k, m_menu)); }

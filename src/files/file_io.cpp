@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kHeaderGenerationMin = 1;
 constexpr int kHeaderGenerationMax = 2;
-constexpr int kTerminalNumberVariable = 0xF156;
 constexpr int kMenus = 300;
 constexpr int kLimitGroups = 72;
 constexpr int kAccountHeading = 1011; // the tree heading "口座登録" over the four day classes
@@ -314,30 +313,12 @@ int CFileIO::ReadBlock(CArchiveReader& ar, int id) {
 
 // ---- Generation ----
 
-int CFileIO::NeedsSecondGeneration(const std::vector<TYPE_MENU_CHAR>& record) {
-    // The last cell is the record's terminating empty cell.
-    for (std::size_t i = 0; i + 1 < record.size(); ++i) {
-        const TYPE_MENU_CHAR& c = record[i];
-        if (c.CharType == 0 || c.ParameterIndex != 0 || c.Char.empty())
-            continue;
-        if (CCommon::HexToInt(c.Char) != kTerminalNumberVariable)
-            continue;
-        // The first generation knows only the three-digit terminal number; a
-        // Parameter too short to say so counts as needing more.
-        if (c.Parameter.size() < 4 || c.Parameter[3] != '3')
-            return 1;
-    }
-    return 0;
-}
-
 int CFileIO::GetGeneration(const std::vector<TYPE_SETTING_MENU>& parts,
                            const std::vector<int>& menus) const {
     if (m_data.GetIntAt(key::Option, 40) == 1)
         return 2;
-    auto recordNeeds = [&](const std::string& k) {
-        std::vector<TYPE_MENU_CHAR> cells;
-        m_data.GetCharRecord(k, cells);
-        return NeedsSecondGeneration(cells) != 0;
+    auto recordNeeds = [&](std::string_view k) {
+        return NeedsSecondGeneration(m_data.GetCharRecordView(k)) != 0;
     };
     for (const TYPE_SETTING_MENU& p : parts) {
         bool needs = false;

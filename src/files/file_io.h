@@ -3,6 +3,7 @@
 // big-endian blocks framed by 32-bit marks, written from and read into the
 // settings store. The blocks themselves live in the blocks_*.cpp files and are
 // found through the registry of block_codec.h.
+#include "model/char_record_view.h"
 #include "model/menu_char.h"
 #include "platform/archive.h"
 
@@ -102,6 +103,7 @@ public:
     // 1 when a cell other than the last is a terminal-number variable that the
     // first generation cannot carry.
     static int NeedsSecondGeneration(const std::vector<TYPE_MENU_CHAR>& record);
+    static int NeedsSecondGeneration(CCharRecordView record);
 
     // Machine model 0..4 of a file extension or model tag, case ignored.
     static int ModelFromExtension(const std::string& extension);
@@ -135,6 +137,8 @@ public:
     // A character record as `count` slots, with or without attribute words.
     int WriteText(CArchiveWriter& ar, const std::vector<TYPE_MENU_CHAR>& record, int count,
                   bool withAttributes);
+    // The same straight from the store's lists.
+    int WriteText(CArchiveWriter& ar, CCharRecordView record, int count, bool withAttributes);
     // `count` slots into `record`, which then holds exactly `count` cells. 0.
     int ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, int count,
                  bool withAttributes);
