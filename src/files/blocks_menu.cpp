@@ -60,17 +60,18 @@ class BlockOut : public block_fields::FieldWriter {
     void Text(const char* k, int slots, bool withAttributes) {
         if (!m_ok)
             return;
-        m_ok = m_io.WriteText(m_ar, m_io.Data().GetCharRecordView(key::MenuKey(k, m_menu)), slots,
-                              withAttributes) == 0;
+        m_ok = m_io.WriteText(m_ar, m_io.Data().GetCharRecordView(MenuKey(k)), slots, withAttributes) == 0;
     }
     // The menu's value of `k` (-1 when missing), plain or with a sub-index.
-    int Value(const char* k) const { return m_io.Data().GetInt(key::MenuKey(k, m_menu)); }
-    int Value(const char* k, int index) const {
-        return m_io.Data().GetIntAt(key::MenuKey(k, m_menu), index);
-    }
+    int Value(const char* k) { return m_io.Data().GetInt(MenuKey(k)); }
+    int Value(const char* k, int index) { return m_io.Data().GetInt(MenuKey(k).Append(index)); }
 
   private:
+    // `k` of this menu, as key::MenuKey composes it.
+    block_fields::KeyText& MenuKey(const char* k) { return m_key.Start(k).Append(m_menu, 3); }
+
     int m_menu;
+    block_fields::KeyText m_key;
 };
 
 // Reads the fields of one menu's block, whose id has been read, in their

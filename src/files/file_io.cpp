@@ -70,6 +70,10 @@ int CFileIO::WriteLong(CArchiveWriter& ar, std::int64_t value) {
     return Guarded([&] { ar.PutDword(static_cast<std::uint32_t>(value & 0xFFFFFFFF)); });
 }
 
+int CFileIO::WriteRepeated(CArchiveWriter& ar, int value, std::size_t count) {
+    return Guarded([&] { ar.PutRepeated(static_cast<std::uint8_t>(value & 0xFF), count); });
+}
+
 int CFileIO::ReadByte(CArchiveReader& ar, std::uint8_t& out) {
     out = ar.GetByte();
     return 0;

@@ -97,13 +97,12 @@ int WriteCells(CFileIO& io, CArchiveWriter& ar, const CListItemConfig& l, Record
             break;
         previous = code;
     }
-    for (; i < count; ++i) {
-        if (withAttributes && io.WriteShort(ar, kFiller) != 0)
-            return -1;
-        if (io.WriteShort(ar, kFiller) != 0)
-            return -1;
-    }
-    return 0;
+    // The rest of the field is filler words, attribute and code: all bytes 0xFF.
+    static_assert(kFiller == 0xFFFF);
+    if (i >= count)
+        return 0;
+    const auto rest = static_cast<std::size_t>(count - i) * (withAttributes ? 4 : 2);
+    return io.WriteRepeated(ar, 0xFF, rest);
 }
 
 // 1 when a cell other than the last is a terminal-number variable that the
