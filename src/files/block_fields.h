@@ -86,6 +86,10 @@ class KeyText {
         m_text.append(first, end);
         return *this;
     }
+    KeyText& Append(std::string_view text) {
+        m_text.append(text);
+        return *this;
+    }
     operator std::string_view() const { return m_text; }
 
   private:

@@ -91,8 +91,10 @@ int WriteAccount(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs& args) {
     if (io.WriteLong(ar, kAccountBlock) || io.WriteShort(ar, d) || io.WriteShort(ar, a))
         return -1;
     // The keys as key::AccountTimeZoneKey and key::AccountMenuKey compose them.
+    block_fields::KeyText account; // "%d%02d" of day class and account, composed once
+    account.Start({}).Append(d).Append(a, 2);
     block_fields::KeyText name;
-    auto accountKey = [&](const char* k) -> block_fields::KeyText& { return name.Start(k).Append(d).Append(a, 2); };
+    auto accountKey = [&](const char* k) -> block_fields::KeyText& { return name.Start(k).Append(account); };
     for (int L = 1; L <= kDivisions; ++L) {
         if (L >= 2 && (io.WriteByte(ar, data.GetInt(accountKey(key::AccountTimeZone).Append(L - 1))) ||
                        io.WriteByte(ar, 0)))

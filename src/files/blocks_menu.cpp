@@ -53,7 +53,8 @@ using block_fields::ListValue;
 // first failed write nothing more is written and Close() fails.
 class BlockOut : public block_fields::FieldWriter {
   public:
-    BlockOut(CFileIO& io, CArchiveWriter& ar, int id, int menu) : FieldWriter(io, ar), m_menu(menu) {
+    BlockOut(CFileIO& io, CArchiveWriter& ar, int id, int menu) : FieldWriter(io, ar) {
+        m_menu.Start({}).Append(menu, 3);
         Long(id);
         Long(menu);
     }
@@ -68,9 +69,9 @@ class BlockOut : public block_fields::FieldWriter {
 
   private:
     // `k` of this menu, as key::MenuKey composes it.
-    block_fields::KeyText& MenuKey(const char* k) { return m_key.Start(k).Append(m_menu, 3); }
+    block_fields::KeyText& MenuKey(const char* k) { return m_key.Start(k).Append(m_menu); }
 
-    int m_menu;
+    block_fields::KeyText m_menu; // "%03d", composed once
     block_fields::KeyText m_key;
 };
 

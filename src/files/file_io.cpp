@@ -1,6 +1,7 @@
 #include "files/file_io.h"
 
 #include "files/block_codec.h"
+#include "files/block_fields.h"
 #include "model/common.h"
 #include "model/data_config.h"
 #include "model/data_init.h"
@@ -321,7 +322,15 @@ int CFileIO::GetGeneration(const std::vector<TYPE_SETTING_MENU>& parts,
                            const std::vector<int>& menus) const {
     if (m_data.GetIntAt(key::Option, 40) == 1)
         return 2;
+    // Only a cell that holds a character can need it, and most texts hold
+    // none: their Char list is commas alone. Only the others are read whole.
+    block_fields::KeyText menuKey;
+    block_fields::KeyText charList;
     auto recordNeeds = [&](std::string_view k) {
+        const auto chars =
+            m_data.Values().find(std::string_view(charList.Start(k).Append(key::kRecordSuffixes[CCharRecordView::kChar])));
+        if (chars == m_data.Values().end() || chars->second.find_first_not_of(',') == std::string::npos)
+            return false;
         return NeedsSecondGeneration(m_data.GetCharRecordView(k)) != 0;
     };
     for (const TYPE_SETTING_MENU& p : parts) {
@@ -332,7 +341,7 @@ int CFileIO::GetGeneration(const std::vector<TYPE_SETTING_MENU>& parts,
             break;
         case 8:
             for (int n : menus)
-                if (recordNeeds(key::MenuKey(key::MenuChar, n))) {
+                if (recordNeeds(menuKey.Start(key::MenuChar).Append(n, 3))) {
                     needs = true;
                     break;
                 }
@@ -389,11 +398,14 @@ void CFileIO::SetModelFromExtension(const std::string& extension) {
 
 void CFileIO::CollectNegaList() {
     m_negaList.clear();
+    // Most rows are empty: they are looked at in place, not copied.
+    block_fields::KeyText row;
     for (int i = 1; i <= kNegaRows; ++i) {
-        TYPE_NEGA entry;
-        m_data.GetStringAt(key::IdNega, i, entry.code);
-        if (entry.code.empty())
+        const auto code = m_data.Values().find(std::string_view(row.Start(key::IdNega).Append(i)));
+        if (code == m_data.Values().end() || code->second.empty())
             continue;
+        TYPE_NEGA entry;
+        entry.code = code->second;
         m_data.GetIntAt(key::IdCount, i, entry.count);
         m_negaList.push_back(std::move(entry));
     }

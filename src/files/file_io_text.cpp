@@ -47,6 +47,7 @@ class CellVector {
   public:
     explicit CellVector(const std::vector<TYPE_MENU_CHAR>& cells) : m_cells(cells) {}
     std::size_t Size() const { return m_cells.size(); }
+    bool HasCell(std::size_t i) const { return i < m_cells.size(); }
     int CharType(std::size_t i) const { return m_cells[i].CharType; }
     std::string_view Char(std::size_t i) const { return m_cells[i].Char; }
     int Font(std::size_t i) const { return m_cells[i].Font; }
@@ -67,7 +68,6 @@ template <class Record>
 int WriteCells(CFileIO& io, CArchiveWriter& ar, const CListItemConfig& l, Record& record, int count,
                bool withAttributes) {
     using block_fields::ListValue;
-    const std::size_t size = record.Size();
     int previous = 0;
     int i = 0;
     while (i < count) {
@@ -75,7 +75,7 @@ int WriteCells(CFileIO& io, CArchiveWriter& ar, const CListItemConfig& l, Record
         // A record shorter than the field without its empty cell ends where it ends.
         int code = cell_code::kEmpty;
         int attribute = 0;
-        if (s < size) {
+        if (record.HasCell(s)) {
             const int type = record.CharType(s);
             const int index = type == 2 ? record.ParameterIndex(s) : 0;
             code = index == 0 ? CDataConfig::GetCellCode(type, record.Char(s))

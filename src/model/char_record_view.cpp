@@ -26,11 +26,22 @@ CCharRecordView::CCharRecordView(const std::array<std::string_view, kFields>& li
         c.end = NextComma(c.begin, c.last);
         c.exhausted = false;
     }
-    const std::string_view types = lists[kCharType];
-    if (!types.empty()) {
-        const auto commas = static_cast<std::size_t>(std::count(types.begin(), types.end(), ','));
+    m_types = lists[kCharType];
+}
+
+std::size_t CCharRecordView::Size() {
+    if (!m_counted && !m_types.empty()) {
+        const auto commas = static_cast<std::size_t>(std::count(m_types.begin(), m_types.end(), ','));
         m_size = std::min(commas + 1, kMaxItems);
     }
+    m_counted = true;
+    return m_size;
+}
+
+bool CCharRecordView::HasCell(std::size_t i) {
+    if (i >= kMaxItems) return false;
+    Item(kCharType, i);
+    return !m_cursors[kCharType].exhausted;
 }
 
 // Items are split at every comma byte: a cell's text never holds a comma, but
@@ -68,8 +79,9 @@ int CCharRecordView::Number(std::string_view item) {
 void CCharRecordView::GetCells(std::vector<TYPE_MENU_CHAR>& cells) {
     // Every field of every cell is set below, so cells already there are
     // reused as they are: their texts keep their capacity.
-    cells.resize(m_size);
-    for (std::size_t i = 0; i < m_size; ++i) {
+    const std::size_t n = Size();
+    cells.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
         TYPE_MENU_CHAR& c = cells[i];
         c.CharType = CharType(i);
         c.Char.assign(Char(i));

@@ -27,7 +27,10 @@ public:
 
     // Cells of the record: the items of the type list. Lists shorter than it
     // (a damaged store) give empty text or 0 for their missing items.
-    std::size_t Size() const { return m_size; }
+    std::size_t Size();
+    // Whether cell `i` exists, without counting every cell: a writer stops at
+    // the end of the text. Reads the type list forward, like CharType(i).
+    bool HasCell(std::size_t i);
 
     // The fields of cell `i` < Size(), as GetCharRecord gives them. Each field
     // reads forward only: ask a field for its cells in rising order (the same
@@ -64,5 +67,7 @@ private:
     int ByteNumber(Field f, std::size_t i) { return static_cast<unsigned char>(Number(Item(f, i))); }
 
     std::array<Cursor, kFields> m_cursors{};
+    std::string_view m_types; // the type list, counted when Size() is first asked
     std::size_t m_size = 0;
+    bool m_counted = false;
 };
