@@ -94,13 +94,17 @@ int WriteAccount(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs& args) {
     block_fields::KeyText account; // "%d%02d" of day class and account, composed once
     account.Start({}).Append(d).Append(a, 2);
     block_fields::KeyText name;
-    auto accountKey = [&](const char* k) -> block_fields::KeyText& { return name.Start(k).Append(account); };
+    auto accountKey = [&](const char* k) -> block_fields::KeyText& {
+        return name.Start(k).Append(account);
+    };
     for (int L = 1; L <= kDivisions; ++L) {
-        if (L >= 2 && (io.WriteByte(ar, data.GetInt(accountKey(key::AccountTimeZone).Append(L - 1))) ||
-                       io.WriteByte(ar, 0)))
+        if (L >= 2 &&
+            (io.WriteByte(ar, data.GetInt(accountKey(key::AccountTimeZone).Append(L - 1))) ||
+             io.WriteByte(ar, 0)))
             return -1;
         if (WriteEach(1, kMenuLevels, [&](int j) {
-                return io.WriteShort(ar, data.GetInt(accountKey(key::AccountMenu).Append(j).Append(L)));
+                const int menu = data.GetInt(accountKey(key::AccountMenu).Append(j).Append(L));
+                return io.WriteShort(ar, menu);
             }))
             return -1;
     }

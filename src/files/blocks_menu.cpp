@@ -61,7 +61,8 @@ class BlockOut : public block_fields::FieldWriter {
     void Text(const char* k, int slots, bool withAttributes) {
         if (!m_ok)
             return;
-        m_ok = m_io.WriteText(m_ar, m_io.Data().GetCharRecordView(MenuKey(k)), slots, withAttributes) == 0;
+        m_ok = m_io.WriteText(m_ar, m_io.Data().GetCharRecordView(MenuKey(k)), slots,
+                              withAttributes) == 0;
     }
     // The menu's value of `k` (-1 when missing), plain or with a sub-index.
     int Value(const char* k) { return m_io.Data().GetInt(MenuKey(k)); }

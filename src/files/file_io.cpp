@@ -327,9 +327,10 @@ int CFileIO::GetGeneration(const std::vector<TYPE_SETTING_MENU>& parts,
     block_fields::KeyText menuKey;
     block_fields::KeyText charList;
     auto recordNeeds = [&](std::string_view k) {
-        const auto chars =
-            m_data.Values().find(std::string_view(charList.Start(k).Append(key::kRecordSuffixes[CCharRecordView::kChar])));
-        if (chars == m_data.Values().end() || chars->second.find_first_not_of(',') == std::string::npos)
+        charList.Start(k).Append(key::kRecordSuffixes[CCharRecordView::kChar]);
+        const auto chars = m_data.Values().find(std::string_view(charList));
+        if (chars == m_data.Values().end() ||
+            chars->second.find_first_not_of(',') == std::string::npos)
             return false;
         return NeedsSecondGeneration(m_data.GetCharRecordView(k)) != 0;
     };

@@ -57,7 +57,8 @@ public:
     int WriteByte(CArchiveWriter& ar, int value);          // low 8 bits
     int WriteShort(CArchiveWriter& ar, int value);         // low 16 bits, high byte first
     int WriteLong(CArchiveWriter& ar, std::int64_t value); // low 32 bits, high byte first
-    int WriteRepeated(CArchiveWriter& ar, int value, std::size_t count); // low 8 bits, `count` times
+    // The low 8 bits of `value`, `count` times.
+    int WriteRepeated(CArchiveWriter& ar, int value, std::size_t count);
     int ReadByte(CArchiveReader& ar, std::uint8_t& out);
     int ReadByte(CArchiveReader& ar, std::int8_t& out);
     int ReadShort(CArchiveReader& ar, std::uint16_t& out);

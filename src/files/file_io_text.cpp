@@ -81,7 +81,8 @@ int WriteCells(CFileIO& io, CArchiveWriter& ar, const CListItemConfig& l, Record
             code = index == 0 ? CDataConfig::GetCellCode(type, record.Char(s))
                               : ParameterCode(index, record.Parameter(s), previous);
             if (code == cell_code::kLineBreak) {
-                attribute = (ListValue(l.ReturnPitchItems, record.ReturnPitch(s)) << kPitchShift) & 0xFFFF;
+                attribute =
+                    (ListValue(l.ReturnPitchItems, record.ReturnPitch(s)) << kPitchShift) & 0xFFFF;
             } else if (code != cell_code::kEmpty) {
                 attribute = (ListValue(l.ReverseItems, record.Reverse(s)) & 1) |
                             (ListValue(l.FontSizeItems, record.Font(s)) & 1) << 1 |

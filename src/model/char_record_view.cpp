@@ -31,7 +31,8 @@ CCharRecordView::CCharRecordView(const std::array<std::string_view, kFields>& li
 
 std::size_t CCharRecordView::Size() {
     if (!m_counted && !m_types.empty()) {
-        const auto commas = static_cast<std::size_t>(std::count(m_types.begin(), m_types.end(), ','));
+        const auto commas =
+            static_cast<std::size_t>(std::count(m_types.begin(), m_types.end(), ','));
         m_size = std::min(commas + 1, kMaxItems);
     }
     m_counted = true;

@@ -64,7 +64,9 @@ private:
 
     std::string_view Item(Field f, std::size_t i);
     // Most fields are bytes; the store holds them as such, whatever was put in.
-    int ByteNumber(Field f, std::size_t i) { return static_cast<unsigned char>(Number(Item(f, i))); }
+    int ByteNumber(Field f, std::size_t i) {
+        return static_cast<unsigned char>(Number(Item(f, i)));
+    }
 
     std::array<Cursor, kFields> m_cursors{};
     std::string_view m_types; // the type list, counted when Size() is first asked

@@ -22,10 +22,7 @@ namespace {
 using Cells = std::vector<TYPE_MENU_CHAR>;
 
 constexpr std::size_t kFields = key::kRecordSuffixes.size();
-enum Field : std::size_t {
-    kCharType, kChar, kFont, kYTimes, kXTimes, kReverse, kParameter, kParameterIndex, kBitmapId,
-    kReturnPitch
-};
+using enum CCharRecordView::Field;
 static_assert(kReturnPitch + 1 == kFields && kFields == CCharRecordView::kFields);
 
 constexpr int kMenus = 300;

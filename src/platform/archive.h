@@ -22,8 +22,9 @@ public:
         m_data.insert(m_data.end(), b, b + 2);
     }
     void PutDword(std::uint32_t v) { // big-endian
-        const std::uint8_t b[4] = {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
-                                   static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+        const std::uint8_t b[4] = {
+            static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
         m_data.insert(m_data.end(), b, b + 4);
     }
     void PutBytes(const void* p, std::size_t n);

@@ -14,7 +14,8 @@ TEST(KeyText, ComposesTheKeysOfMenusAccountsAndIndexes) {
         EXPECT_EQ(std::string(k.Start(key::MenuSalesPrice).Append(menu, 3)),
                   key::MenuKey(key::MenuSalesPrice, menu));
     for (int index : {0, 7, 5000, -3, INT_MIN})
-        EXPECT_EQ(std::string(k.Start(key::IdNega).Append(index)), key::IndexedKey(key::IdNega, index));
+        EXPECT_EQ(std::string(k.Start(key::IdNega).Append(index)),
+                  key::IndexedKey(key::IdNega, index));
     // A key composed again keeps nothing of the one before.
     EXPECT_EQ(std::string(k.Start(key::AccountMenu).Append(4).Append(72, 2).Append(3).Append(1)),
               key::AccountMenuKey(4, 72, 3, 1));

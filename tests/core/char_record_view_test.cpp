@@ -31,7 +31,8 @@ class CharRecordViewTest : public FileIoFixture {
                 CArchiveWriter fromCells;
                 CArchiveWriter fromLists;
                 ASSERT_EQ(io.WriteText(fromCells, cells, count, attributes), 0);
-                ASSERT_EQ(io.WriteText(fromLists, m.data.GetCharRecordView(k), count, attributes), 0);
+                ASSERT_EQ(io.WriteText(fromLists, m.data.GetCharRecordView(k), count, attributes),
+                          0);
                 ASSERT_EQ(fromLists.Data(), fromCells.Data())
                     << "iteration " << iteration << ", " << count << " slots";
             }
@@ -53,7 +54,8 @@ TEST_F(CharRecordViewTest, TicketTextsOfEveryKindWriteAsTheirCellsDo) {
             TYPE_MENU_CHAR c;
             switch (Pick(5)) {
             case 0: { // a variable run with its parameter cells
-                const std::string code = codes[static_cast<std::size_t>(Pick(static_cast<int>(codes.size())))];
+                const std::string& code =
+                    codes[static_cast<std::size_t>(Pick(static_cast<int>(codes.size())))];
                 const std::string parameter = std::to_string(10000000 + Pick(90000000));
                 const int width = 1 + Pick(4);
                 for (int k = 0; k < width; ++k) {
