@@ -2,12 +2,15 @@
 // Small pieces the block writers and readers share: field-by-field writing and
 // reading, the block frame, reserved bytes and fixed-width text.
 #include "files/file_io.h"
+#include "model/setting_list.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace block_fields {
 
@@ -63,6 +66,36 @@ class FieldReader {
     bool m_ok = true;
 };
 
+// A key composed piece by piece in a buffer that keeps its capacity: a
+// whole file looks up tens of thousands of keys, and formatting each into a
+// new string would cost more than the look-up itself.
+class KeyText {
+  public:
+    KeyText& Start(std::string_view k) {
+        m_text.assign(k);
+        return *this;
+    }
+    // `v` in decimal, zero-padded to `width` characters as "%0*d" pads it.
+    KeyText& Append(int v, int width = 1) {
+        char digits[16];
+        const char* const end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        const char* first = digits;
+        if (v < 0) m_text.push_back(*first++);
+        const auto length = static_cast<int>(end - digits);
+        if (length < width) m_text.append(static_cast<std::size_t>(width - length), '0');
+        m_text.append(first, end);
+        return *this;
+    }
+    KeyText& Append(std::string_view text) {
+        m_text.append(text);
+        return *this;
+    }
+    operator std::string_view() const { return m_text; }
+
+  private:
+    std::string m_text;
+};
+
 inline int WriteOpen(CFileIO& io, CArchiveWriter& ar, int id) { return io.WriteLong(ar, id); }
 inline int WriteClose(CFileIO& io, CArchiveWriter& ar) {
     return io.WriteLong(ar, CFileIO::kBlockClose);
@@ -70,9 +103,7 @@ inline int WriteClose(CFileIO& io, CArchiveWriter& ar) {
 
 // `n` bytes of `value` (reserved bytes, field fill).
 inline int WriteRepeated(CFileIO& io, CArchiveWriter& ar, std::size_t n, int value = 0) {
-    for (std::size_t i = 0; i < n; ++i)
-        if (io.WriteByte(ar, value) != 0) return -1;
-    return 0;
+    return io.WriteRepeated(ar, value, n);
 }
 
 inline int SkipBytes(CFileIO& io, CArchiveReader& ar, std::size_t n) {
@@ -81,6 +112,13 @@ inline int SkipBytes(CFileIO& io, CArchiveReader& ar, std::size_t n) {
         if (io.ReadByte(ar, skipped) != 0) return -1;
     }
     return 0;
+}
+
+// Value of the entry at `position` of a choice list; 0 for a position outside it.
+inline int ListValue(const SettingList& list, int position) {
+    return position >= 0 && static_cast<std::size_t>(position) < list.size()
+               ? list[static_cast<std::size_t>(position)].value
+               : 0;
 }
 
 // The bytes of `text` that fit into `width`; a double-byte character that

@@ -1,6 +1,7 @@
 // Settings blocks 11 to 14: the account menus and time zones of one day class,
 // the sales time zones, the totals journal and the totalling time zones.
 #include "files/block_codec.h"
+#include "files/block_fields.h"
 #include "files/file_io.h"
 #include "model/common.h"
 #include "model/data_config.h"
@@ -89,12 +90,21 @@ int WriteAccount(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs& args) {
     const CDataConfig& data = io.Data();
     if (io.WriteLong(ar, kAccountBlock) || io.WriteShort(ar, d) || io.WriteShort(ar, a))
         return -1;
+    // The keys as key::AccountTimeZoneKey and key::AccountMenuKey compose them.
+    block_fields::KeyText account; // "%d%02d" of day class and account, composed once
+    account.Start({}).Append(d).Append(a, 2);
+    block_fields::KeyText name;
+    auto accountKey = [&](const char* k) -> block_fields::KeyText& {
+        return name.Start(k).Append(account);
+    };
     for (int L = 1; L <= kDivisions; ++L) {
-        if (L >= 2 && (io.WriteByte(ar, data.GetInt(key::AccountTimeZoneKey(d, a, L - 1))) ||
-                       io.WriteByte(ar, 0)))
+        if (L >= 2 &&
+            (io.WriteByte(ar, data.GetInt(accountKey(key::AccountTimeZone).Append(L - 1))) ||
+             io.WriteByte(ar, 0)))
             return -1;
         if (WriteEach(1, kMenuLevels, [&](int j) {
-                return io.WriteShort(ar, data.GetInt(key::AccountMenuKey(d, a, j, L)));
+                const int menu = data.GetInt(accountKey(key::AccountMenu).Append(j).Append(L));
+                return io.WriteShort(ar, menu);
             }))
             return -1;
     }

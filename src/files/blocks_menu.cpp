@@ -48,37 +48,33 @@ bool IsMenu(int n) {
     return n >= kFirstMenu && n <= kLastMenu;
 }
 
-// Value of the entry at `position`; 0 for a position outside the list.
-int ListValue(const SettingList& list, int position) {
-    int value = 0;
-    std::string text;
-    CListItemConfig::GetListItem(list, position, value, text);
-    return value;
-}
+using block_fields::ListValue;
 
 // Writes one menu's block field by field, id and menu number first; after the
 // first failed write nothing more is written and Close() fails.
 class BlockOut : public block_fields::FieldWriter {
   public:
-    BlockOut(CFileIO& io, CArchiveWriter& ar, int id, int menu) : FieldWriter(io, ar), m_menu(menu) {
+    BlockOut(CFileIO& io, CArchiveWriter& ar, int id, int menu) : FieldWriter(io, ar) {
+        m_menu.Start({}).Append(menu, 3);
         Long(id);
         Long(menu);
     }
     void Text(const char* k, int slots, bool withAttributes) {
         if (!m_ok)
             return;
-        std::vector<TYPE_MENU_CHAR> record;
-        m_io.Data().GetCharRecord(key::MenuKey(k, m_menu), record);
-        m_ok = m_io.WriteText(m_ar, record, slots, withAttributes) == 0;
+        m_ok = m_io.WriteText(m_ar, m_io.Data().GetCharRecordView(MenuKey(k)), slots,
+                              withAttributes) == 0;
     }
     // The menu's value of `k` (-1 when missing), plain or with a sub-index.
-    int Value(const char* k) const { return m_io.Data().GetInt(key::MenuKey(k, m_menu)); }
-    int Value(const char* k, int index) const {
-        return m_io.Data().GetIntAt(key::MenuKey(k, m_menu), index);
-    }
+    int Value(const char* k) { return m_io.Data().GetInt(MenuKey(k)); }
+    int Value(const char* k, int index) { return m_io.Data().GetInt(MenuKey(k).Append(index)); }
 
   private:
-    int m_menu;
+    // `k` of this menu, as key::MenuKey composes it.
+    block_fields::KeyText& MenuKey(const char* k) { return m_key.Start(k).Append(m_menu); }
+
+    block_fields::KeyText m_menu; // "%03d", composed once
+    block_fields::KeyText m_key;
 };
 
 // Reads the fields of one menu's block, whose id has been read, in their

@@ -77,11 +77,8 @@ int ReadTerm(CFileIO& io, CArchiveReader& ar) {
 
 int WriteShop(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs&) {
     if (WriteOpen(io, ar, kShopBlock) != 0) return -1;
-    std::vector<TYPE_MENU_CHAR> record;
-    for (const char* k : kShopTexts) {
-        io.Data().GetCharRecord(k, record);
-        if (io.WriteText(ar, record, kShopSlots, false) != 0) return -1;
-    }
+    for (const char* k : kShopTexts)
+        if (io.WriteText(ar, io.Data().GetCharRecordView(k), kShopSlots, false) != 0) return -1;
     if (io.WriteLong(ar, io.Data().GetInt(key::ShopCode)) != 0) return -1;
     return WriteClose(io, ar);
 }

@@ -75,16 +75,12 @@ class BlockOut : public block_fields::FieldWriter {
     void Record(const char* k, int slots, bool withAttributes) {
         if (!m_ok)
             return;
-        std::vector<TYPE_MENU_CHAR> record;
-        m_io.Data().GetCharRecord(k, record);
-        m_ok = m_io.WriteText(m_ar, record, slots, withAttributes) == 0;
+        m_ok = m_io.WriteText(m_ar, m_io.Data().GetCharRecordView(k), slots, withAttributes) == 0;
     }
     void RecordAt(const char* k, int index, int slots) {
         if (!m_ok)
             return;
-        std::vector<TYPE_MENU_CHAR> record;
-        m_io.Data().GetCharRecordAt(k, index, record);
-        m_ok = m_io.WriteText(m_ar, record, slots, false) == 0;
+        m_ok = m_io.WriteText(m_ar, m_io.Data().GetCharRecordViewAt(k, index), slots, false) == 0;
     }
     void PlainText(const char* k, int index, int slots) {
         m_ok = m_ok && m_io.WritePlainText(m_ar, m_io.Data().GetStringAt(k, index), slots) == 0;

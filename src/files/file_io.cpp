@@ -1,6 +1,7 @@
 #include "files/file_io.h"
 
 #include "files/block_codec.h"
+#include "files/block_fields.h"
 #include "model/common.h"
 #include "model/data_config.h"
 #include "model/data_init.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kHeaderGenerationMin = 1;
 constexpr int kHeaderGenerationMax = 2;
-constexpr int kTerminalNumberVariable = 0xF156;
 constexpr int kMenus = 300;
 constexpr int kLimitGroups = 72;
 constexpr int kAccountHeading = 1011; // the tree heading "口座登録" over the four day classes
@@ -69,6 +69,10 @@ int CFileIO::WriteShort(CArchiveWriter& ar, int value) {
 
 int CFileIO::WriteLong(CArchiveWriter& ar, std::int64_t value) {
     return Guarded([&] { ar.PutDword(static_cast<std::uint32_t>(value & 0xFFFFFFFF)); });
+}
+
+int CFileIO::WriteRepeated(CArchiveWriter& ar, int value, std::size_t count) {
+    return Guarded([&] { ar.PutRepeated(static_cast<std::uint8_t>(value & 0xFF), count); });
 }
 
 int CFileIO::ReadByte(CArchiveReader& ar, std::uint8_t& out) {
@@ -310,30 +314,21 @@ int CFileIO::ReadBlock(CArchiveReader& ar, int id) {
 
 // ---- Generation ----
 
-int CFileIO::NeedsSecondGeneration(const std::vector<TYPE_MENU_CHAR>& record) {
-    // The last cell is the record's terminating empty cell.
-    for (std::size_t i = 0; i + 1 < record.size(); ++i) {
-        const TYPE_MENU_CHAR& c = record[i];
-        if (c.CharType == 0 || c.ParameterIndex != 0 || c.Char.empty())
-            continue;
-        if (CCommon::HexToInt(c.Char) != kTerminalNumberVariable)
-            continue;
-        // The first generation knows only the three-digit terminal number; a
-        // Parameter too short to say so counts as needing more.
-        if (c.Parameter.size() < 4 || c.Parameter[3] != '3')
-            return 1;
-    }
-    return 0;
-}
-
 int CFileIO::GetGeneration(const std::vector<TYPE_SETTING_MENU>& parts,
                            const std::vector<int>& menus) const {
     if (m_data.GetIntAt(key::Option, 40) == 1)
         return 2;
-    auto recordNeeds = [&](const std::string& k) {
-        std::vector<TYPE_MENU_CHAR> cells;
-        m_data.GetCharRecord(k, cells);
-        return NeedsSecondGeneration(cells) != 0;
+    // Only a cell that holds a character can need it, and most texts hold
+    // none: their Char list is commas alone. Only the others are read whole.
+    block_fields::KeyText menuKey;
+    block_fields::KeyText charList;
+    auto recordNeeds = [&](std::string_view k) {
+        charList.Start(k).Append(key::kRecordSuffixes[CCharRecordView::kChar]);
+        const auto chars = m_data.Values().find(std::string_view(charList));
+        if (chars == m_data.Values().end() ||
+            chars->second.find_first_not_of(',') == std::string::npos)
+            return false;
+        return NeedsSecondGeneration(m_data.GetCharRecordView(k)) != 0;
     };
     for (const TYPE_SETTING_MENU& p : parts) {
         bool needs = false;
@@ -343,7 +338,7 @@ int CFileIO::GetGeneration(const std::vector<TYPE_SETTING_MENU>& parts,
             break;
         case 8:
             for (int n : menus)
-                if (recordNeeds(key::MenuKey(key::MenuChar, n))) {
+                if (recordNeeds(menuKey.Start(key::MenuChar).Append(n, 3))) {
                     needs = true;
                     break;
                 }
@@ -400,11 +395,14 @@ void CFileIO::SetModelFromExtension(const std::string& extension) {
 
 void CFileIO::CollectNegaList() {
     m_negaList.clear();
+    // Most rows are empty: they are looked at in place, not copied.
+    block_fields::KeyText row;
     for (int i = 1; i <= kNegaRows; ++i) {
-        TYPE_NEGA entry;
-        m_data.GetStringAt(key::IdNega, i, entry.code);
-        if (entry.code.empty())
+        const auto code = m_data.Values().find(std::string_view(row.Start(key::IdNega).Append(i)));
+        if (code == m_data.Values().end() || code->second.empty())
             continue;
+        TYPE_NEGA entry;
+        entry.code = code->second;
         m_data.GetIntAt(key::IdCount, i, entry.count);
         m_negaList.push_back(std::move(entry));
     }

@@ -3,6 +3,7 @@
 // big-endian blocks framed by 32-bit marks, written from and read into the
 // settings store. The blocks themselves live in the blocks_*.cpp files and are
 // found through the registry of block_codec.h.
+#include "model/char_record_view.h"
 #include "model/menu_char.h"
 #include "platform/archive.h"
 
@@ -56,6 +57,8 @@ public:
     int WriteByte(CArchiveWriter& ar, int value);          // low 8 bits
     int WriteShort(CArchiveWriter& ar, int value);         // low 16 bits, high byte first
     int WriteLong(CArchiveWriter& ar, std::int64_t value); // low 32 bits, high byte first
+    // The low 8 bits of `value`, `count` times.
+    int WriteRepeated(CArchiveWriter& ar, int value, std::size_t count);
     int ReadByte(CArchiveReader& ar, std::uint8_t& out);
     int ReadByte(CArchiveReader& ar, std::int8_t& out);
     int ReadShort(CArchiveReader& ar, std::uint16_t& out);
@@ -102,6 +105,7 @@ public:
     // 1 when a cell other than the last is a terminal-number variable that the
     // first generation cannot carry.
     static int NeedsSecondGeneration(const std::vector<TYPE_MENU_CHAR>& record);
+    static int NeedsSecondGeneration(CCharRecordView record);
 
     // Machine model 0..4 of a file extension or model tag, case ignored.
     static int ModelFromExtension(const std::string& extension);
@@ -135,6 +139,8 @@ public:
     // A character record as `count` slots, with or without attribute words.
     int WriteText(CArchiveWriter& ar, const std::vector<TYPE_MENU_CHAR>& record, int count,
                   bool withAttributes);
+    // The same straight from the store's lists.
+    int WriteText(CArchiveWriter& ar, CCharRecordView record, int count, bool withAttributes);
     // `count` slots into `record`, which then holds exactly `count` cells. 0.
     int ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, int count,
                  bool withAttributes);

@@ -2,6 +2,8 @@
 // arrays of 16-bit codes.
 #include "files/file_io.h"
 
+#include "files/block_fields.h"
+
 #include "model/char_cell.h"
 #include "model/common.h"
 #include "model/data_config.h"
@@ -23,69 +25,125 @@ constexpr int kNoPitch = 255;
 constexpr std::uint16_t kPlainAttribute = 2; // 24-dot font, 1.0 x 1.0, no reverse
 constexpr int kFullWidthBlank = 0x8140;
 
-int ListValue(const SettingList& list, int position) {
-    int value = 0;
-    std::string text;
-    CListItemConfig::GetListItem(list, position, value, text);
-    return value;
-}
-
 // The code of a cell of a variable's run after its head (ParameterIndex k >= 1).
-int ParameterCode(const TYPE_MENU_CHAR& cell, int previous) {
-    const int k = cell.ParameterIndex;
+int ParameterCode(int k, std::string_view parameter, int previous) {
     // The three-digit terminal number is the first generation's form and
     // travels without a value.
-    if (k == 1 && previous == kTerminalNumber && cell.Parameter.size() >= 4 &&
-        cell.Parameter[3] == '3')
+    if (k == 1 && previous == kTerminalNumber && parameter.size() >= 4 && parameter[3] == '3')
         return kNoParameter;
     if (k < 1 || k > 3)
         return kNoParameter;
-    std::vector<int> fields; // field 0 is the width
-    CCommon::SplitFixedToInts(cell.Parameter, 2, fields);
-    const int v = static_cast<std::size_t>(k) < fields.size() ? fields[static_cast<std::size_t>(k)] : 0;
+    // Two digits per field, field 0 the width.
+    const auto at = 2 * static_cast<std::size_t>(k);
+    const int v = at < parameter.size() ? CCommon::StringToInt(parameter.substr(at, 2)) : 0;
     if (v == 0)
         return kNoParameter;
     return (kFirstParameter + v) & 0xFFFF;
+}
+
+// A vector of cells read through the interface of CCharRecordView, so that
+// records from the store and records in hand are written by the same code.
+class CellVector {
+  public:
+    explicit CellVector(const std::vector<TYPE_MENU_CHAR>& cells) : m_cells(cells) {}
+    std::size_t Size() const { return m_cells.size(); }
+    bool HasCell(std::size_t i) const { return i < m_cells.size(); }
+    int CharType(std::size_t i) const { return m_cells[i].CharType; }
+    std::string_view Char(std::size_t i) const { return m_cells[i].Char; }
+    int Font(std::size_t i) const { return m_cells[i].Font; }
+    int YTimes(std::size_t i) const { return m_cells[i].YTimes; }
+    int XTimes(std::size_t i) const { return m_cells[i].XTimes; }
+    int Reverse(std::size_t i) const { return m_cells[i].Reverse; }
+    std::string_view Parameter(std::size_t i) const { return m_cells[i].Parameter; }
+    int ParameterIndex(std::size_t i) const { return m_cells[i].ParameterIndex; }
+    int ReturnPitch(std::size_t i) const { return m_cells[i].ReturnPitch; }
+
+  private:
+    const std::vector<TYPE_MENU_CHAR>& m_cells;
+};
+
+// The code and attribute word of each cell up to the end of the text, then
+// filler. Each field of the record is read in rising cell order.
+template <class Record>
+int WriteCells(CFileIO& io, CArchiveWriter& ar, const CListItemConfig& l, Record& record, int count,
+               bool withAttributes) {
+    using block_fields::ListValue;
+    int previous = 0;
+    int i = 0;
+    while (i < count) {
+        const auto s = static_cast<std::size_t>(i++);
+        // A record shorter than the field without its empty cell ends where it ends.
+        int code = cell_code::kEmpty;
+        int attribute = 0;
+        if (record.HasCell(s)) {
+            const int type = record.CharType(s);
+            const int index = type == 2 ? record.ParameterIndex(s) : 0;
+            code = index == 0 ? CDataConfig::GetCellCode(type, record.Char(s))
+                              : ParameterCode(index, record.Parameter(s), previous);
+            if (code == cell_code::kLineBreak) {
+                attribute =
+                    (ListValue(l.ReturnPitchItems, record.ReturnPitch(s)) << kPitchShift) & 0xFFFF;
+            } else if (code != cell_code::kEmpty) {
+                attribute = (ListValue(l.ReverseItems, record.Reverse(s)) & 1) |
+                            (ListValue(l.FontSizeItems, record.Font(s)) & 1) << 1 |
+                            (ListValue(l.XTimesItems, record.XTimes(s)) & 7) << 2 |
+                            (ListValue(l.YTimesItems, record.YTimes(s)) & 7) << 5;
+            }
+        }
+        if (withAttributes && io.WriteShort(ar, attribute) != 0)
+            return -1;
+        if (io.WriteShort(ar, code) != 0)
+            return -1;
+        if (code == cell_code::kEmpty)
+            break;
+        previous = code;
+    }
+    // The rest of the field is filler words, attribute and code: all bytes 0xFF.
+    static_assert(kFiller == 0xFFFF);
+    if (i >= count)
+        return 0;
+    const auto rest = static_cast<std::size_t>(count - i) * (withAttributes ? 4 : 2);
+    return io.WriteRepeated(ar, 0xFF, rest);
+}
+
+// 1 when a cell other than the last is a terminal-number variable that the
+// first generation cannot carry.
+template <class Record> int NeedsTerminalNumberOfFourDigits(Record& record) {
+    // The last cell is the record's terminating empty cell.
+    for (std::size_t i = 0; i + 1 < record.Size(); ++i) {
+        const std::string_view ch = record.Char(i);
+        if (ch.empty() || record.CharType(i) == 0 || record.ParameterIndex(i) != 0)
+            continue;
+        if (CCommon::HexToInt(ch) != kTerminalNumber)
+            continue;
+        // The first generation knows only the three-digit terminal number; a
+        // Parameter too short to say so counts as needing more.
+        const std::string_view parameter = record.Parameter(i);
+        if (parameter.size() < 4 || parameter[3] != '3')
+            return 1;
+    }
+    return 0;
 }
 
 } // namespace
 
 int CFileIO::WriteText(CArchiveWriter& ar, const std::vector<TYPE_MENU_CHAR>& record, int count,
                        bool withAttributes) {
-    const CListItemConfig& l = m_lists;
-    int previous = 0;
-    bool ended = false;
-    const TYPE_MENU_CHAR empty{};
-    for (int i = 0; i < count; ++i) {
-        int attribute = kFiller;
-        int code = kFiller;
-        if (!ended) {
-            // A record shorter than the field without its empty cell ends where it ends.
-            const TYPE_MENU_CHAR& cell =
-                static_cast<std::size_t>(i) < record.size() ? record[static_cast<std::size_t>(i)] : empty;
-            code = (cell.CharType != 2 || cell.ParameterIndex == 0) ? CDataConfig::GetCellCode(cell)
-                                                                     : ParameterCode(cell, previous);
-            if (code == cell_code::kEmpty) {
-                attribute = 0;
-            } else if (code == cell_code::kLineBreak) {
-                attribute = (ListValue(l.ReturnPitchItems, cell.ReturnPitch) << kPitchShift) & 0xFFFF;
-            } else {
-                attribute = (ListValue(l.ReverseItems, cell.Reverse) & 1) |
-                            (ListValue(l.FontSizeItems, cell.Font) & 1) << 1 |
-                            (ListValue(l.XTimesItems, cell.XTimes) & 7) << 2 |
-                            (ListValue(l.YTimesItems, cell.YTimes) & 7) << 5;
-            }
-        }
-        if (withAttributes && WriteShort(ar, attribute) != 0)
-            return -1;
-        if (WriteShort(ar, code) != 0)
-            return -1;
-        if (!ended) {
-            ended = code == cell_code::kEmpty;
-            previous = code;
-        }
-    }
-    return 0;
+    CellVector cells(record);
+    return WriteCells(*this, ar, m_lists, cells, count, withAttributes);
+}
+
+int CFileIO::WriteText(CArchiveWriter& ar, CCharRecordView record, int count, bool withAttributes) {
+    return WriteCells(*this, ar, m_lists, record, count, withAttributes);
+}
+
+int CFileIO::NeedsSecondGeneration(const std::vector<TYPE_MENU_CHAR>& record) {
+    CellVector cells(record);
+    return NeedsTerminalNumberOfFourDigits(cells);
+}
+
+int CFileIO::NeedsSecondGeneration(CCharRecordView record) {
+    return NeedsTerminalNumberOfFourDigits(record);
 }
 
 int CFileIO::ReadText(CArchiveReader& ar, std::vector<TYPE_MENU_CHAR>& record, int count,

@@ -140,7 +140,7 @@ int CCommon::StringToInt(std::string_view text) {
 
 std::string CCommon::IntToString(int value) { return std::to_string(value); }
 
-int CCommon::HexToInt(const std::string& text) {
+int CCommon::HexToInt(std::string_view text) {
     std::size_t i = 0;
     if (text.size() >= 3 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') &&
         HexDigit(text[2]) >= 0)

@@ -32,7 +32,7 @@ public:
     static std::string IntToString(int value);
     // Hexadecimal number at the start of the text, either case, "0x" optional;
     // 0 when the text does not start with one.
-    static int HexToInt(const std::string& text);
+    static int HexToInt(std::string_view text);
     // prefix 0: upper-case digits ("AB"); otherwise "0x" and lower-case digits.
     static std::string IntToHex(int value, int prefix);
     static std::string ByteToHex(std::uint8_t value);

@@ -3,6 +3,7 @@
 // the input rules of the keys, a backup copy for file reads, the working
 // calendar, the current day class and one changed flag per screen.
 #include "model/calendar_types.h"
+#include "model/char_record_view.h"
 #include "model/menu_char.h"
 
 #include <array>
@@ -154,6 +155,9 @@ public:
     // their missing items as empty text or 0.
     void GetCharRecord(std::string_view key, std::vector<TYPE_MENU_CHAR>& cells) const;
     void GetCharRecordAt(std::string_view key, int index, std::vector<TYPE_MENU_CHAR>& cells) const;
+    // The same record read in place, cell by cell; valid until the store changes.
+    CCharRecordView GetCharRecordView(std::string_view key) const;
+    CCharRecordView GetCharRecordViewAt(std::string_view key, int index) const;
     // `count` default cells.
     static void InitCharArray(int count, std::vector<TYPE_MENU_CHAR>& cells);
     // 1 when both have the same cells, BitmapID not compared; else 0.
@@ -166,6 +170,7 @@ public:
     void DecodeCharCell(std::uint32_t code, TYPE_MENU_CHAR& cell) const;
     // The cell's 16-bit code (0xF0A1 for an empty cell).
     static int GetCellCode(const TYPE_MENU_CHAR& cell);
+    static int GetCellCode(int charType, std::string_view ch);
     // Bitmap of a cell of `type` with code text `code` at position k of its run.
     static int GetCellBitmapId(int type, const std::string& code, int k);
     // The same for the cell's 16-bit code.

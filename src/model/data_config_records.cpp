@@ -3,6 +3,7 @@
 #include "model/data_config.h"
 
 #include "model/char_cell.h"
+#include "model/char_record_view.h"
 #include "model/common.h"
 #include "model/keys.h"
 #include "model/list_item_config.h"
@@ -21,14 +22,9 @@ namespace {
 using Cells = std::vector<TYPE_MENU_CHAR>;
 
 constexpr std::size_t kFields = key::kRecordSuffixes.size();
-enum Field : std::size_t {
-    kCharType, kChar, kFont, kYTimes, kXTimes, kReverse, kParameter, kParameterIndex, kBitmapId,
-    kReturnPitch
-};
-static_assert(kReturnPitch + 1 == kFields);
+using enum CCharRecordView::Field;
+static_assert(kReturnPitch + 1 == kFields && kFields == CCharRecordView::kFields);
 
-// A list never yields more items than the common splitter would.
-constexpr std::size_t kMaxItems = 4096;
 constexpr int kMenus = 300;
 constexpr int kLineCells = 27;
 constexpr char kFullWidthBlank[] = "\x81\x40";
@@ -197,75 +193,15 @@ int WriteRecord(CDataConfig& data, const std::array<std::string, kFields>& keys,
     return 0;
 }
 
-// Calls fn(i, item) for items 0..count-1 of a comma list, an empty item where
-// the list is shorter. Items are split at every comma byte: a cell's text
-// never holds a comma, but a kept foreign code may end in a byte that CP932
-// reads as a lead byte; a splitter that honours double-byte characters would
-// swallow the following comma.
-template <class F> void EachItem(std::string_view text, std::size_t count, F&& fn) {
-    std::size_t i = 0;
-    if (!text.empty()) {
-        const char* p = text.data();
-        const char* const end = p + text.size();
-        for (const char* b = p; i < count; ++p) {
-            if (p != end && *p != ',') continue;
-            fn(i++, std::string_view(b, static_cast<std::size_t>(p - b)));
-            if (p == end) break;
-            b = p + 1;
-        }
-    }
-    for (; i < count; ++i) fn(i, std::string_view());
-}
-
-// Items of a list, as many as the common splitter would yield.
-std::size_t ItemCount(std::string_view text) {
-    if (text.empty()) return 0;
-    const auto commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
-    return std::min(commas + 1, kMaxItems);
-}
-
-// CCommon::StringToInt, with a short cut for the plain digits the lists hold.
-int Number(std::string_view text) {
-    if (!text.empty() && text.size() <= 9) {
-        int v = 0;
-        for (char ch : text) {
-            if (ch < '0' || ch > '9') return CCommon::StringToInt(text);
-            v = v * 10 + (ch - '0');
-        }
-        return v;
-    }
-    return CCommon::StringToInt(text);
-}
-
-void ReadRecord(const StringMap& values, const std::array<std::string, kFields>& keys,
-                Cells& cells) {
-    cells.clear();
+// The view of a record's lists; a record with a missing list has no cells.
+CCharRecordView FindRecord(const StringMap& values, const std::array<std::string, kFields>& keys) {
     std::array<std::string_view, kFields> lists;
     for (std::size_t f = 0; f < kFields; ++f) {
         auto it = values.find(keys[f]);
-        if (it == values.end()) return;
+        if (it == values.end()) return CCharRecordView();
         lists[f] = it->second;
     }
-    // Each list is scanned once, straight into the cells; lists shorter than
-    // the type list (a damaged store) give empty items.
-    const std::size_t count = ItemCount(lists[kCharType]);
-    cells.resize(count);
-    auto numbers = [&](std::size_t f, auto set) {
-        EachItem(lists[f], count, [&](std::size_t i, std::string_view item) { set(cells[i], Number(item)); });
-    };
-    auto texts = [&](std::size_t f, std::string TYPE_MENU_CHAR::*member) {
-        EachItem(lists[f], count, [&](std::size_t i, std::string_view item) { (cells[i].*member).assign(item); });
-    };
-    numbers(kCharType, [](TYPE_MENU_CHAR& c, int v) { c.CharType = Byte(v); });
-    texts(kChar, &TYPE_MENU_CHAR::Char);
-    numbers(kFont, [](TYPE_MENU_CHAR& c, int v) { c.Font = Byte(v); });
-    numbers(kYTimes, [](TYPE_MENU_CHAR& c, int v) { c.YTimes = Byte(v); });
-    numbers(kXTimes, [](TYPE_MENU_CHAR& c, int v) { c.XTimes = Byte(v); });
-    numbers(kReverse, [](TYPE_MENU_CHAR& c, int v) { c.Reverse = Byte(v); });
-    texts(kParameter, &TYPE_MENU_CHAR::Parameter);
-    numbers(kParameterIndex, [](TYPE_MENU_CHAR& c, int v) { c.ParameterIndex = Byte(v); });
-    numbers(kBitmapId, [](TYPE_MENU_CHAR& c, int v) { c.BitmapID = v; });
-    numbers(kReturnPitch, [](TYPE_MENU_CHAR& c, int v) { c.ReturnPitch = Byte(v); });
+    return CCharRecordView(lists);
 }
 
 // "%04x" of the code's low 16 bits into `text`; files are read cell by cell.
@@ -287,11 +223,19 @@ int CDataConfig::SetCharRecordAt(std::string_view key, int index, const Cells& c
 }
 
 void CDataConfig::GetCharRecord(std::string_view key, Cells& cells) const {
-    ReadRecord(m_values, ScratchKeys(key, nullptr).keys, cells);
+    GetCharRecordView(key).GetCells(cells);
 }
 
 void CDataConfig::GetCharRecordAt(std::string_view key, int index, Cells& cells) const {
-    ReadRecord(m_values, ScratchKeys(key, &index).keys, cells);
+    GetCharRecordViewAt(key, index).GetCells(cells);
+}
+
+CCharRecordView CDataConfig::GetCharRecordView(std::string_view key) const {
+    return FindRecord(m_values, ScratchKeys(key, nullptr).keys);
+}
+
+CCharRecordView CDataConfig::GetCharRecordViewAt(std::string_view key, int index) const {
+    return FindRecord(m_values, ScratchKeys(key, &index).keys);
 }
 
 void CDataConfig::InitCharArray(int count, Cells& cells) {
@@ -340,12 +284,16 @@ void CDataConfig::DecodeCharCell(std::uint32_t code, TYPE_MENU_CHAR& cell) const
 }
 
 int CDataConfig::GetCellCode(const TYPE_MENU_CHAR& cell) {
-    if (cell.Char.empty()) return cell_code::kEmpty;
-    if (cell.CharType == 1 || cell.CharType == 2) return CCommon::HexToInt(cell.Char) & 0xFFFF;
+    return GetCellCode(cell.CharType, cell.Char);
+}
+
+int CDataConfig::GetCellCode(int charType, std::string_view ch) {
+    if (ch.empty()) return cell_code::kEmpty;
+    if (charType == 1 || charType == 2) return CCommon::HexToInt(ch) & 0xFFFF;
     // Every source gives a character cell exactly two bytes; anything else
     // keeps its place as a full-width blank rather than ending the text.
-    if (cell.Char.size() != 2) return 0x8140;
-    return CCommon::HexToInt(CCommon::CharToHexCode(cell.Char)) & 0xFFFF;
+    if (ch.size() != 2) return 0x8140;
+    return static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]);
 }
 
 int CDataConfig::GetCellBitmapId(int type, const std::string& code, int k) {

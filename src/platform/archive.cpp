@@ -19,16 +19,6 @@ CArchiveException::CArchiveException() : std::runtime_error(EndOfDataMessage()) 
 
 std::string CArchiveException::GetErrorMessage() const { return what(); }
 
-void CArchiveWriter::PutWord(std::uint16_t v) {
-    PutByte(static_cast<std::uint8_t>(v >> 8));
-    PutByte(static_cast<std::uint8_t>(v));
-}
-
-void CArchiveWriter::PutDword(std::uint32_t v) {
-    PutWord(static_cast<std::uint16_t>(v >> 16));
-    PutWord(static_cast<std::uint16_t>(v));
-}
-
 void CArchiveWriter::PutBytes(const void* p, std::size_t n) {
     const auto* b = static_cast<const std::uint8_t*>(p);
     m_data.insert(m_data.end(), b, b + n);

@@ -15,10 +15,21 @@ public:
 
 class CArchiveWriter {
 public:
+    // Inline: a settings file is written a byte or a word at a time.
     void PutByte(std::uint8_t v) { m_data.push_back(v); }
-    void PutWord(std::uint16_t v);   // big-endian
-    void PutDword(std::uint32_t v);  // big-endian
+    void PutWord(std::uint16_t v) { // big-endian
+        const std::uint8_t b[2] = {static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+        m_data.insert(m_data.end(), b, b + 2);
+    }
+    void PutDword(std::uint32_t v) { // big-endian
+        const std::uint8_t b[4] = {
+            static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+        m_data.insert(m_data.end(), b, b + 4);
+    }
     void PutBytes(const void* p, std::size_t n);
+    // `n` copies of the byte `v`.
+    void PutRepeated(std::uint8_t v, std::size_t n) { m_data.insert(m_data.end(), n, v); }
     const std::vector<std::uint8_t>& Data() const { return m_data; }
     std::vector<std::uint8_t>& Data() { return m_data; }
     std::size_t Size() const { return m_data.size(); }
