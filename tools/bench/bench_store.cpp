@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include "model/data_config.h"
+#include "model/keys.h"
 #include "platform/archive.h"
 #include "support/core/setting_parts.h"
 
@@ -13,6 +14,7 @@
 
 // The backup a file read takes: a full ＫＸ－Ｐ store, a file holding one menu
 // read under a backup and rolled back; beside one bare copy of the same map.
+// The file's menu differs from the store's: the journal records real changes.
 KX_BENCH(store) {
     constexpr int kModel = 1;
     constexpr int kRuns = 15;
@@ -20,15 +22,34 @@ KX_BENCH(store) {
     std::vector<std::uint8_t> image;
     int failures0 = 0;
     {
+        // The file's menu 1 differs from the store's (price, name, ticket
+        // text), so every read changes keys and the backup has work to do.
+        g.data.SaveBackup();
+        g.data.SetInt(key::MenuKey(key::MenuSalesPrice, 1), 480, 0);
+        g.data.SetString(key::MenuKey(key::MenuName, 1), "\x82\x60\x82\x61", 0);
+        std::vector<TYPE_MENU_CHAR> text;
+        g.data.GetCharRecord(key::MenuKey(key::MenuChar, 1), text);
+        for (std::size_t i = 0; i + 1 < text.size() && i < 20; ++i) {
+            text[i].CharType = 0;
+            text[i].Char = "\x82\x60";
+        }
+        g.data.SetCharRecord(key::MenuKey(key::MenuChar, 1), text, 0);
         CArchiveWriter ar;
         failures0 = g.io.WriteFile(ar, {{0, 0}, {1, 7}, {2, 8}, {3, 9}, {4, 10}}, {1}, {});
         image = std::move(ar.Data());
+        g.data.RestoreBackup();
+        g.data.ClearBackup();
     }
     int failures = failures0 != 0;
     auto read = [&] {
         CArchiveReader ar(image);
         failures += g.io.ReadFile(ar) != 1;
     };
+    g.data.SaveBackup();
+    read();
+    const std::size_t journalled = g.data.JournalKeys().size();
+    g.data.RestoreBackup();
+    g.data.ClearBackup();
     // The read alone (its own rollback journal included), the store put back
     // untimed between runs.
     std::vector<double> readTimes;
@@ -48,9 +69,9 @@ KX_BENCH(store) {
     const double backup = std::max(0.0, withBackup - readTimes[readTimes.size() / 2]);
     StringMap copy;
     const double mapCopy = Median(kRuns, [&] { copy = g.data.Values(); });
-    std::printf("KX-P store: %zu keys, one-menu file of %zu bytes, %d failures\n",
-                g.data.Values().size(), image.size(), failures);
-    PrintRatio("SaveBackup+RestoreBackup around a one-menu read", backup * 1e3, mapCopy * 1e3, "ms");
+    std::printf("KX-P store: %zu keys, one-menu file of %zu bytes changing %zu of them, %d failures\n",
+                g.data.Values().size(), image.size(), journalled, failures);
+    PrintRatio("SaveBackup+RestoreBackup around a one-menu read", backup * 1e6, mapCopy * 1e6, "us");
 
     constexpr int kKeys = 35000;
     CDataConfig store;
