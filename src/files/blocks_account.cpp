@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -80,6 +81,23 @@ template <typename Write> int WriteEach(int first, int last, Write write) {
 
 // ---- Block 11: one account of one day class ----
 
+// One account's keys as key::AccountTimeZoneKey and key::AccountMenuKey
+// compose them, the day class and account ("%d%02d") composed once.
+class AccountKeys {
+  public:
+    AccountKeys(int dayClass, int account) { m_account.Start({}).Append(dayClass).Append(account, 2); }
+    std::string_view Zone(int division) {
+        return m_key.Start(key::AccountTimeZone).Append(m_account).Append(division);
+    }
+    std::string_view Menu(int level, int division) {
+        return m_key.Start(key::AccountMenu).Append(m_account).Append(level).Append(division);
+    }
+
+  private:
+    block_fields::KeyText m_account;
+    block_fields::KeyText m_key;
+};
+
 int WriteAccount(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs& args) {
     // The day class comes from the ticked day-class line (WriteBlock).
     const int d = args.dayClass;
@@ -90,22 +108,11 @@ int WriteAccount(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs& args) {
     const CDataConfig& data = io.Data();
     if (io.WriteLong(ar, kAccountBlock) || io.WriteShort(ar, d) || io.WriteShort(ar, a))
         return -1;
-    // The keys as key::AccountTimeZoneKey and key::AccountMenuKey compose them.
-    block_fields::KeyText account; // "%d%02d" of day class and account, composed once
-    account.Start({}).Append(d).Append(a, 2);
-    block_fields::KeyText name;
-    auto accountKey = [&](const char* k) -> block_fields::KeyText& {
-        return name.Start(k).Append(account);
-    };
+    AccountKeys keys(d, a);
     for (int L = 1; L <= kDivisions; ++L) {
-        if (L >= 2 &&
-            (io.WriteByte(ar, data.GetInt(accountKey(key::AccountTimeZone).Append(L - 1))) ||
-             io.WriteByte(ar, 0)))
+        if (L >= 2 && (io.WriteByte(ar, data.GetInt(keys.Zone(L - 1))) || io.WriteByte(ar, 0)))
             return -1;
-        if (WriteEach(1, kMenuLevels, [&](int j) {
-                const int menu = data.GetInt(accountKey(key::AccountMenu).Append(j).Append(L));
-                return io.WriteShort(ar, menu);
-            }))
+        if (WriteEach(1, kMenuLevels, [&](int j) { return io.WriteShort(ar, data.GetInt(keys.Menu(j, L))); }))
             return -1;
     }
     if (io.WriteShort(ar, 0) || io.WriteLong(ar, CFileIO::kBlockClose))
@@ -121,31 +128,20 @@ int ReadAccount(CFileIO& io, CArchiveReader& ar) {
     if (io.ReadShort(ar, a) || a < 1 || a > kMaxAccounts)
         return -1;
     CDataConfig& data = io.Data();
-    // The keys as key::AccountTimeZoneKey and key::AccountMenuKey compose
-    // them ("%d%02d%d", "%d%02d%d%d"), for the checked one-digit day class
-    // and two-digit account: only the last digits change from key to key.
-    const char account[3] = {static_cast<char>('0' + d), static_cast<char>('0' + a / 10),
-                             static_cast<char>('0' + a % 10)};
-    std::string zoneKey = key::AccountTimeZone;
-    zoneKey.append(account, 3).push_back('0');
-    std::string menuKey = key::AccountMenu;
-    menuKey.append(account, 3).append("00");
+    AccountKeys keys(d, a);
     for (int L = 1; L <= kDivisions; ++L) {
         if (L >= 2) {
             std::int8_t zone = 0;
             std::uint8_t reserved = 0;
             if (io.ReadByte(ar, zone) || io.ReadByte(ar, reserved))
                 return -1;
-            zoneKey.back() = static_cast<char>('0' + L - 1);
-            data.SetInt(zoneKey, zone, 0);
+            data.SetInt(keys.Zone(L - 1), zone, 0);
         }
-        menuKey.back() = static_cast<char>('0' + L);
         for (int j = 1; j <= kMenuLevels; ++j) {
             std::int16_t menu = 0;
             if (io.ReadShort(ar, menu))
                 return -1;
-            menuKey[menuKey.size() - 2] = static_cast<char>('0' + j);
-            data.SetInt(menuKey, menu, 0);
+            data.SetInt(keys.Menu(j, L), menu, 0);
         }
     }
     std::uint16_t reserved = 0;

@@ -3,6 +3,7 @@
 // (names, groups of each menu, counts), sales-promotion times and the accepted
 // notes and coins. Most of it travels packed into bits and nibbles.
 #include "files/block_codec.h"
+#include "files/block_fields.h"
 #include "files/file_io.h"
 #include "model/calendar_types.h"
 #include "model/common.h"
@@ -226,9 +227,7 @@ int WriteCalendar(CFileIO& io, CArchiveWriter& ar, const BlockWriteArgs&) {
 int ReadCalendar(CFileIO& io, CArchiveReader& ar) {
     // Each month goes to its key as soon as it is read, under the key that
     // CDataConfig::SetCalendar gives it (key::Calender + "%04d%02d").
-    std::string monthKey = key::Calender;
-    const std::size_t digits = monthKey.size();
-    monthKey.append("000000");
+    block_fields::KeyText monthKey;
     std::string text;
     for (int y = 0; y < kCalendarYears; ++y) {
         const int year = kCalendarFirstYear + y;
@@ -244,11 +243,7 @@ int ReadCalendar(CFileIO& io, CArchiveReader& ar) {
                 if (2 * b + 1 < days)
                     day[2 * b + 1] = static_cast<char>('0' + (record[b] & 0x0F));
             }
-            const char ym[6] = {static_cast<char>('0' + year / 1000),     static_cast<char>('0' + year / 100 % 10),
-                                static_cast<char>('0' + year / 10 % 10),  static_cast<char>('0' + year % 10),
-                                static_cast<char>('0' + m / 10),          static_cast<char>('0' + m % 10)};
-            monthKey.replace(digits, 6, ym, 6);
-            io.Data().SetString(monthKey, text, 0);
+            io.Data().SetString(monthKey.Start(key::Calender).Append(year, 4).Append(m, 2), text, 0);
         }
     }
     return io.ReadClose(ar);

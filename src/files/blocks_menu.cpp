@@ -114,15 +114,11 @@ class BlockIn : public block_fields::FieldReader {
     }
 
   private:
-    // The menu's key as key::MenuKey composes it ("%03d"), in a buffer that
-    // keeps its capacity: a file holds 300 menus of some 60 keys each.
+    // The menu's key as key::MenuKey composes it ("%03d"), in a buffer every
+    // block reuses: a file holds 300 menus of some 60 keys each.
     std::string_view Key(const char* k) const {
-        thread_local std::string buf;
-        const char digits[3] = {static_cast<char>('0' + m_menu / 100), static_cast<char>('0' + m_menu / 10 % 10),
-                                static_cast<char>('0' + m_menu % 10)};
-        buf.assign(k);
-        buf.append(digits, 3);
-        return buf;
+        thread_local block_fields::KeyText key;
+        return key.Start(k).Append(m_menu, 3);
     }
 
     int m_menu = 0;
