@@ -23,6 +23,7 @@ public:
     void SetEnabled(bool enabled);
 
     COLORREF GetFaceColor() const { return m_face; }
+    int GetFontHeight() const { return m_fontHeight; }
     COLORREF GetTextColor() const { return m_caption; }
     bool IsPressed() const { return m_pressed; }
     bool IsFocused() const { return m_focused; }

@@ -27,8 +27,8 @@ constexpr DlgItem kItems[] = {
     {CCalender::IDC_PREV, Kind::ButtonCtrl, "＜＜", 12, 13, 36, 16},
     {CCalender::IDC_YEAR, Kind::StaticCtrl, "", 132, 15, 40, 12, style::Right},
     {CCalender::IDC_YEAR_UNIT, Kind::StaticCtrl, "", 172, 15, 14, 12},
-    {CCalender::IDC_MONTH, Kind::StaticCtrl, "", 188, 15, 18, 12, style::Right},
-    {CCalender::IDC_MONTH_UNIT, Kind::StaticCtrl, "", 206, 15, 14, 12},
+    {CCalender::IDC_MONTH, Kind::StaticCtrl, "", 186, 15, 22, 12, style::Right},
+    {CCalender::IDC_MONTH_UNIT, Kind::StaticCtrl, "", 208, 15, 14, 12},
     {CCalender::IDC_NEXT, Kind::ButtonCtrl, "＞＞", 324, 13, 36, 16},
     {CCalender::IDC_GRID, Kind::Custom, "", 3, 37, 373, 280},
 };

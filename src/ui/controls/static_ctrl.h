@@ -30,6 +30,8 @@ public:
     COLORREF GetBkColor() const { return m_bkColor; }
     COLORREF GetTextColor() const { return m_textColor; }
     int GetMaxBytes() const { return m_maxBytes; }
+    int GetFontHeight() const { return m_fontHeight; }
+    const std::string& GetFace() const { return m_face; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -21,8 +21,8 @@ constexpr int kColumns = 8;
 constexpr int kRows = C04_AccountLayout::kPositions / kColumns;
 
 // Layout of the position grid, in dialog units.
-constexpr int kGridX = 14, kGridY = 17, kPitchX = 62, kPitchY = 28;
-constexpr int kComboWidth = 58, kComboHeight = 150, kLabelHeight = 8;
+constexpr int kGridX = 14, kGridY = 17, kPitchX = 74, kPitchY = 28;
+constexpr int kComboWidth = 70, kComboHeight = 150, kLabelHeight = 8;
 
 // Template texts "1" to "72" of the position labels (replaced at load).
 constexpr auto kNumbers = [] {
@@ -49,8 +49,8 @@ constexpr DlgItem kTail[] = {
     {10403, Kind::RadioCtrl, "右側パネル使用", 286, 288, 80, 10},
     {C04_AccountLayout::kAllUnusedId, Kind::ButtonCtrl, "全て未使用", 7, 312, 60, 16},
     {C04_AccountLayout::kDefaultAccountsId, Kind::ButtonCtrl, "口座ボタン初期値", 72, 312, 80, 16},
-    {IDC_REGISTER, Kind::ButtonCtrl, "登録", 392, 312, 56, 16},
-    {IDC_BACK, Kind::ButtonCtrl, "戻る", 456, 312, 56, 16},
+    {IDC_REGISTER, Kind::ButtonCtrl, "登録", 488, 312, 56, 16},
+    {IDC_BACK, Kind::ButtonCtrl, "戻る", 552, 312, 56, 16},
 };
 
 constexpr std::size_t kItemCount = 1 + 2 * C04_AccountLayout::kPositions + std::size(kTail);
@@ -73,7 +73,7 @@ constexpr auto kItems = [] {
 }();
 
 constexpr DlgTemplate kTemplate{
-    .number = 107, .caption = "口座レイアウト", .cx = 519, .cy = 334, .items = kItems};
+    .number = 107, .caption = "口座レイアウト", .cx = 615, .cy = 334, .items = kItems};
 
 // The blocks of the first two rows an optional panel covers (combo indexes).
 constexpr int kLeftBlock[] = {0, 1, 2, 3, 8, 9, 10, 11};

@@ -31,7 +31,7 @@ constexpr DlgItem kItems[] = {
     {10002, Kind::ButtonCtrl, "<", 118, 8, 20, 15},
     {10003, Kind::ButtonCtrl, ">", 140, 8, 20, 15},
     {10004, Kind::ButtonCtrl, ">|", 162, 8, 20, 15},
-    {10101, Kind::Static, "", 190, 10, 200, 12, style::Sunken | style::VCenter},
+    {10101, Kind::Static, "", 190, 10, 230, 12, style::Sunken | style::VCenter},
     {10006, Kind::ButtonCtrl, "メニュー一覧", 526, 8, 70, 15},
     {IDC_TAB, Kind::TabCtrl, "", 7, 28, 594, 352},
     {1008, Kind::ButtonCtrl, "適用", 426, 386, 50, 16},

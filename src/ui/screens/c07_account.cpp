@@ -28,7 +28,7 @@ using S = C07_Account;
 
 // Columns of the grid, in dialog units: the row labels, then 終日 and the
 // three time divisions.
-constexpr int kLabelX = 135, kGridX = 193, kPitchX = 72, kCellWidth = 68;
+constexpr int kLabelX = 135, kGridX = 193, kPitchX = 78, kCellWidth = 74;
 constexpr int kButtonY = 84, kPitchY = 32, kButtonHeight = 26;
 
 constexpr int Column(int c) { return kGridX + c * kPitchX; }
@@ -70,13 +70,13 @@ constexpr DlgItem kItems[] = {
     KX_MENU_ROW(3),
 #undef KX_MENU_ROW
     {S::kAccountListId, Kind::ButtonCtrl, "口座登録一覧", kLabelX, 220, 70, 16},
-    {S::kApplyId, Kind::ButtonCtrl, "適用", 337, 220, 44, 16},
-    {IDC_REGISTER, Kind::ButtonCtrl, "登録", 385, 220, 44, 16},
-    {IDC_BACK, Kind::ButtonCtrl, "戻る", 433, 220, 44, 16},
+    {S::kApplyId, Kind::ButtonCtrl, "適用", 361, 220, 44, 16},
+    {IDC_REGISTER, Kind::ButtonCtrl, "登録", 409, 220, 44, 16},
+    {IDC_BACK, Kind::ButtonCtrl, "戻る", 457, 220, 44, 16},
 };
 
 constexpr DlgTemplate kTemplate{
-    .number = 141, .caption = "　口座登録", .cx = 485, .cy = 242, .items = kItems};
+    .number = 141, .caption = "　口座登録", .cx = 509, .cy = 242, .items = kItems};
 
 constexpr COLORREF kAllDayColor = RGB(255, 0, 255);
 constexpr COLORREF kZoneColor = RGB(0, 255, 255);

@@ -43,7 +43,7 @@ const std::vector<DlgItem>& Items() {
         };
         for (int r = 0; r < kRows; ++r) {
             const int y = 31 + 16 * r;
-            v.push_back({10104 + r, Kind::Static, kRowLabels[r], 14, y + 2, 18, 10});
+            v.push_back({10104 + r, Kind::Static, kRowLabels[r], 11, y + 2, 21, 10});
             v.push_back({CIdCardExpand::kFirstRankId + r, Kind::EditEnglish, "", 33, y, 80, 13});
             v.push_back({CIdCardExpand::kFirstBandId + r, Kind::ComboBoxCtrl, "", 118, y, 70, 80});
         }

@@ -49,11 +49,11 @@ const std::vector<DlgItem>& Items() {
             {Nega::kScrollId, Kind::ScrollBarCtrl, "", 240, kRowY, 10, kRowStep * Nega::kPageRows - 1,
              style::Vertical},
             {10905, Kind::Static, "※「ＩＤコード」の入力範囲は、半角英数（0～9、A～Z、a～z）", 7, 356, 326, 10},
-            {Nega::kReadFileId, Kind::ButtonCtrl, "ファイル読込", 7, 372, 52, 16},
-            {Nega::kSaveFileId, Kind::ButtonCtrl, "ファイル保存", 62, 372, 52, 16},
-            {Nega::kDownloadId, Kind::ButtonCtrl, "ダウンロード", 117, 372, 52, 16},
-            {Nega::kUploadId, Kind::ButtonCtrl, "アップロード", 172, 372, 52, 16},
-            {Nega::kClearAllId, Kind::ButtonCtrl, "全てクリア", 227, 372, 50, 16},
+            {Nega::kReadFileId, Kind::ButtonCtrl, "ファイル読込", 7, 372, 54, 16},
+            {Nega::kSaveFileId, Kind::ButtonCtrl, "ファイル保存", 63, 372, 54, 16},
+            {Nega::kDownloadId, Kind::ButtonCtrl, "ダウンロード", 119, 372, 54, 16},
+            {Nega::kUploadId, Kind::ButtonCtrl, "アップロード", 175, 372, 54, 16},
+            {Nega::kClearAllId, Kind::ButtonCtrl, "全てクリア", 231, 372, 50, 16},
             {IDC_BACK, Kind::ButtonCtrl, "戻る", 283, 372, 50, 16},
         };
         v.insert(v.end(), rest.begin(), rest.end());
