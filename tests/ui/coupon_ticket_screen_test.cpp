@@ -110,6 +110,36 @@ TEST_F(CouponTicketScreen, ShiftTabFromRegisterReachesTheLastUsableField) {
     }
 }
 
+// On ＫＸ－Ｒ the checked issue type may be one the model disables: the page
+// is still entered, at the nearest button the user can use, when the screen
+// opens and by Tab from the tab control; Shift+Tab from there leaves it again.
+TEST_F(CouponTicketScreen, TabEntersTheBasePageWhenItsCheckedTypeIsDisabled) {
+    struct Case {
+        int model, type;
+        int entered; // the control Tab lands on
+    };
+    for (const Case& c : {Case{3, 0, B::IDC_TYPE + 2}, Case{3, 1, B::IDC_TYPE + 2},
+                          Case{3, 2, B::IDC_TYPE + 2}, Case{2, 0, B::IDC_TYPE}}) {
+        UseModel(c.model);
+        Data().SetInt(key::CouponTicketType, c.type, 0);
+        Data().SetInt(key::CouponCoverPrint, 1, 0);
+        Open([&](S& s) {
+            EXPECT_EQ(Focused(), c.entered) << "at opening, model " << c.model << " type " << c.type;
+            Focus(IDC_TAB);
+            QTest::keyClick(s.GetTabCtrl(), Qt::Key_Tab);
+            EXPECT_EQ(Focused(), c.entered) << "model " << c.model << " type " << c.type;
+            EXPECT_EQ(Selected(B::IDC_TYPE), c.type) << "entering chooses nothing";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            EXPECT_EQ(Focused(), IDC_TAB);
+            Focus(IDC_REGISTER);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            EXPECT_EQ(Focused(), B::IDC_COVER + 1) << "model " << c.model;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(Focused(), IDC_REGISTER) << "model " << c.model;
+        });
+    }
+}
+
 TEST_F(CouponTicketScreen, TheHiddenSecondPictureRowSurvivesARegister) {
     UseModel(1);
     Data().SetIntAt(key::CouponBitMap, 2, 3, 0);

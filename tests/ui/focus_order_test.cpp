@@ -81,6 +81,22 @@ TEST_F(PlainOrder, ARadioGroupWithoutChoiceIsEnteredAtItsFirstUsableButton) {
     EXPECT_EQ(10501, FocusedId(dialog)) << "the whole group is one stop";
 }
 
+// The model may disable the checked button: the group is still entered, at
+// the nearest button the user can use in the direction of travel.
+TEST_F(PlainOrder, ARadioGroupWhoseCheckedButtonIsDisabledIsEnteredAtTheNearestUsableOne) {
+    dialog.Ctrl<CRadioCtrl>(10402)->setEnabled(false);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(10403, FocusedId(dialog));
+    EXPECT_TRUE(dialog.Ctrl<CRadioCtrl>(10402)->isChecked()) << "entering chooses nothing";
+    dialog.GotoDlgCtrl(10501);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(10401, FocusedId(dialog));
+    dialog.Ctrl<CRadioCtrl>(10401)->setEnabled(false);
+    dialog.GotoDlgCtrl(10501);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(10403, FocusedId(dialog)) << "none before it: the nearest after it";
+}
+
 TEST_F(PlainOrder, AControlAddedInCodeTakesItsPlaceInTheOrder) {
     auto* extra = new CEditField(&dialog);
     extra->setGeometry(60, 20, 40, 20);

@@ -141,17 +141,39 @@ TEST_F(IcCardScreen, AMaskDigitOtherThanZeroOrOneFails) {
     EXPECT_EQ(Messages(), kInputError);
 }
 
-TEST_F(IcCardScreen, AStoredReaderMissingFromTheListIsKept) {
+// A stored reader type the model does not offer: the screen opens on the
+// first reader and works with it throughout, its range rows, hints and checks
+// included; registering writes the reader shown.
+TEST_F(IcCardScreen, AStoredReaderMissingFromTheListOpensOnTheFirstReader) {
     UseModel(3);
     Data().SetInt(key::Ic2_ReaderType, 3, 0);
     EXPECT_TRUE(Open<C35_IcCard>(35, [&](C35_IcCard&) {
-        EXPECT_EQ(Selected(10302), -1);
-        EXPECT_EQ(Data().GetRangeMax(key::Ic2_TimeOut), 255);
-        Type(10206, "30000");
+        EXPECT_EQ(Selected(10302), 0);
+        EXPECT_EQ(Text(10302), "交通系");
+        EXPECT_EQ(Text(10101), "秒（0～20）");
+        EXPECT_EQ(Text(10102), "秒（0～20）");
+        EXPECT_EQ(Data().GetRangeMax(key::Ic2_TimeOut), 20);
+        EXPECT_EQ(Data().GetRangeMax(key::Ic2_RetryTime), 20);
+        Type(10201, "25");
+        Register();
+        EXPECT_EQ(Focused(), 10201);
+        EXPECT_EQ(Messages(), std::vector<std::string>{
+                                  "入力項目に誤りがあります。\r\n交通系選択時は決済カード待ちタイムアウトを\r\n"
+                                  "０～２０の範囲で設定してください。"});
+        Type(10201, "15");
         Register();
     }));
+    EXPECT_EQ(Stored(key::Ic2_ReaderType), 0);
+    EXPECT_EQ(Stored(key::Ic2_TimeOut), 15);
+    EXPECT_EQ(Data().GetRangeMax(key::Ic2_TimeOut), 20);
+
+    // Left unchanged, the reader shown differs from the stored one: 戻る asks.
+    Data().SetInt(key::Ic2_ReaderType, 3, 0);
+    boxes.Clear();
+    Answer(IDNO);
+    EXPECT_TRUE(Open<C35_IcCard>(35, [&](C35_IcCard&) { Back(); }));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"設定データが変更されています、設定データを登録しますか？"});
     EXPECT_EQ(Stored(key::Ic2_ReaderType), 3);
-    EXPECT_EQ(Stored(key::Ic2_LimitPrice), 30000);
 }
 
 } // namespace

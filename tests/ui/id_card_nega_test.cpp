@@ -3,11 +3,13 @@
 // clearing, and reading a negative-list file.
 #include "support/ui/modal_driver.h"
 #include "support/ui/screen_fixture.h"
+#include "support/ui/thumb_drag.h"
 
 #include "model/keys.h"
 #include "platform/message_box.h"
 #include "ui/dialogs/down_load.h"
 #include "ui/dialogs/file_save.h"
+#include "ui/controls/scroll_bar_ctrl.h"
 #include "ui/framework/user_messages.h"
 #include "ui/screens/c34_id_card.h"
 #include "ui/screens/id_card_nega.h"
@@ -148,6 +150,25 @@ TEST_F(IdCardNegaDialog, ScrollingStaysWithinTheLastPage) {
         EXPECT_EQ(nega.GetTop(), 4960);
         Scroll(SB_LINEUP);
         EXPECT_EQ(nega.GetTop(), 4959);
+    });
+}
+
+TEST_F(IdCardNegaDialog, DraggingTheThumbShowsThePageWhereItIsLetGo) {
+    char code[16];
+    for (int i = 1; i <= CIdCardNega::kEntries; ++i) {
+        std::snprintf(code, sizeof code, "C%04d", i);
+        StoreEntry(i, code, 1);
+    }
+    Show([&] {
+        auto* bar = nega.Ctrl<CScrollBarCtrl>(CIdCardNega::kScrollId);
+        const ThumbDrag drag = DragThumb(*bar, bar->height() / 2);
+        ASSERT_GT(drag.letGo, 1000);
+        EXPECT_EQ(drag.duringDrag, drag.letGo) << "the thumb follows the mouse";
+        EXPECT_EQ(nega.GetTop(), drag.letGo);
+        EXPECT_EQ(bar->GetScrollPos(), drag.letGo);
+        EXPECT_EQ(bar->sliderPosition(), drag.letGo);
+        std::snprintf(code, sizeof code, "C%04d", drag.letGo + 1);
+        EXPECT_EQ(Text(CodeId(0)), code);
     });
 }
 

@@ -3,6 +3,7 @@
 // passing into and out of the limit-group list.
 #include "support/ui/artifacts.h"
 #include "support/ui/screen_fixture.h"
+#include "support/ui/thumb_drag.h"
 
 #include "model/common.h"
 #include "model/keys.h"
@@ -11,6 +12,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/edit_numeric_ctrl.h"
 #include "ui/controls/list_box_ctrl.h"
+#include "ui/controls/scroll_bar_ctrl.h"
 #include "ui/framework/user_messages.h"
 #include "ui/screens/c25_limit_count.h"
 
@@ -265,6 +267,24 @@ TEST_F(LimitCountScreen, TheFocusPassesIntoAndOutOfTheList) {
         EXPECT_TRUE(ListFieldFocused(CLimitList::IDC_COUNT + 19));
         Key(Qt::Key_Tab);
         EXPECT_EQ(Focused(), C25_LimitCount::IDC_GROUP_MENUS);
+    });
+}
+
+// The list's owner answers each move of the thumb by setting the bar's
+// position again; the thumb still follows the mouse, and the rows follow it
+// where it is let go.
+TEST_F(LimitCountScreen, DraggingTheThumbShowsTheGroupsWhereItIsLetGo) {
+    Open([&](C25_LimitCount& s) {
+        CLimitList& list = s.GetLimitList();
+        auto* bar = list.Ctrl<CScrollBarCtrl>(CLimitList::IDC_SCROLL);
+        const ThumbDrag drag = DragThumb(*bar, bar->height() / 3);
+        ASSERT_GT(drag.letGo, 5);
+        EXPECT_EQ(drag.duringDrag, drag.letGo) << "the thumb follows the mouse";
+        EXPECT_EQ(list.GetFirstShownGroup(), drag.letGo);
+        EXPECT_EQ(bar->GetScrollPos(), drag.letGo);
+        EXPECT_EQ(bar->sliderPosition(), drag.letGo);
+        EXPECT_EQ(list.Ctrl<CEditBox>(CLimitList::IDC_NAME)->GetText(),
+                  app->m_data.GetStringAt(key::LimitGroupName, drag.letGo + 1));
     });
 }
 

@@ -10,14 +10,17 @@
 #include "ui/controls/tab_ctrl_ctrl.h"
 #include "ui/framework/paint_util.h"
 #include "ui/framework/qt_text.h"
+#include "ui/dialogs/file_save.h"
 #include "ui/shell/about_dlg.h"
 #include "ui/shell/screen_registry.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -232,20 +235,27 @@ TEST_F(ShellMainWindow, HostFunctionConflictRefusesSaveAndDownload) {
     });
 }
 
+// What the user does in the save dialog that はい opens.
+enum class SaveDialog { NotShown, Closed, PromptCancelled, SavedAll };
+
 struct CloseCase {
     const char* name;
     bool changed;
     bool conflict;
     int answer;
+    SaveDialog save;
     bool closes;
     std::size_t boxes;
 };
 
 class ShellClosing : public ShellFixture, public ::testing::WithParamInterface<CloseCase> {};
 
+// Only a complete save (or いいえ) lets a window with changes close; a save
+// dialog left without one keeps the window and its changed flags.
 TEST_P(ShellClosing, AsksToSaveOnlyWhenSomethingChanged) {
     const CloseCase& c = GetParam();
     SetIniModel(1);
+    const std::string path = folder.File("CLOSING.KXP");
     RunMain([&](CQuillantDlg& dlg) {
         if (c.changed) app->m_data.SetScreenChanged(7, 1);
         if (c.conflict) {
@@ -254,12 +264,26 @@ TEST_P(ShellClosing, AsksToSaveOnlyWhenSomethingChanged) {
         }
         boxes.Clear();
         boxes.Answer(c.answer);
-        if (c.answer == IDYES && !c.conflict) {
-            // Yes opens the save dialog; closing it cancels the save.
-            DriveModalWindows([&] { QTest::keyClick(&dlg, Qt::Key_Escape); },
-                              [](QWidget* w) { w->close(); });
-        } else {
+        const std::size_t promptsBefore = prompts.Prompts().size();
+        if (c.save == SaveDialog::SavedAll) prompts.Choose(path);
+        if (c.save == SaveDialog::NotShown) {
             QTest::keyClick(&dlg, Qt::Key_Escape);
+        } else {
+            DriveModalWindows([&] { QTest::keyClick(&dlg, Qt::Key_Escape); }, [&](QWidget* w) {
+                auto* save = dynamic_cast<CFileSave*>(w);
+                ASSERT_NE(save, nullptr);
+                const auto click = [save](int id) { static_cast<QAbstractButton*>(save->GetDlgItem(id))->click(); };
+                if (c.save == SaveDialog::Closed) {
+                    w->close();
+                    return;
+                }
+                click(CFileSave::IDC_SELECT_ALL);
+                click(CFileSave::IDC_SAVE); // the prompt answers with the path, or is cancelled
+                if (save->isVisible()) click(CFileSave::IDC_CLOSE);
+            });
+            if (c.save != SaveDialog::Closed) {
+                EXPECT_EQ(prompts.Prompts().size(), promptsBefore + 1) << "the save asked for a file";
+            }
         }
         EXPECT_EQ(!dlg.isVisible(), c.closes);
         ASSERT_EQ(boxes.Boxes().size(), c.boxes);
@@ -268,15 +292,20 @@ TEST_P(ShellClosing, AsksToSaveOnlyWhenSomethingChanged) {
             EXPECT_EQ(boxes.Boxes()[0].type, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         }
     });
+    EXPECT_EQ(app->m_data.IsScreenChanged(7), c.changed && c.save != SaveDialog::SavedAll ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(path), c.save == SaveDialog::SavedAll);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ShellClosing,
-                         ::testing::Values(CloseCase{"Unchanged", false, false, IDOK, true, 0},
-                                           CloseCase{"Cancel", true, false, IDCANCEL, false, 1},
-                                           CloseCase{"No", true, false, IDNO, true, 1},
-                                           CloseCase{"YesSaveCancelled", true, false, IDYES, true, 1},
-                                           CloseCase{"YesWithConflict", true, true, IDYES, false, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ShellClosing,
+    ::testing::Values(CloseCase{"Unchanged", false, false, IDOK, SaveDialog::NotShown, true, 0},
+                      CloseCase{"Cancel", true, false, IDCANCEL, SaveDialog::NotShown, false, 1},
+                      CloseCase{"No", true, false, IDNO, SaveDialog::NotShown, true, 1},
+                      CloseCase{"YesSaveDialogClosed", true, false, IDYES, SaveDialog::Closed, false, 1},
+                      CloseCase{"YesFilePromptCancelled", true, false, IDYES, SaveDialog::PromptCancelled, false, 1},
+                      CloseCase{"YesSaved", true, false, IDYES, SaveDialog::SavedAll, true, 1},
+                      CloseCase{"YesWithConflict", true, true, IDYES, SaveDialog::NotShown, false, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellMainWindow, CloseBoxAsksLikeEsc) {
     SetIniModel(1);

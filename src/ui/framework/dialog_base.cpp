@@ -237,28 +237,42 @@ QButtonGroup* CDialogBase::RadioGroupOf(int id) const {
 
 // ---------------------------------------------------------------- focus order
 
+bool CDialogBase::IsUsable(const QWidget* widget) const {
+    return widget->isVisibleTo(this) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+QWidget* CDialogBase::NearestUsable(const std::vector<QWidget*>& widgets, std::size_t from, bool forward) const {
+    const int n = static_cast<int>(widgets.size());
+    const int at = static_cast<int>(from);
+    const int step = forward ? 1 : -1;
+    // Not the focus policy: Qt takes the tab focus from a group's other
+    // buttons whenever one of them has the focus.
+    const auto usable = [this](const QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
+    // The direction of travel first, then back the other way.
+    for (int i = at; i >= 0 && i < n; i += step)
+        if (usable(widgets[static_cast<std::size_t>(i)])) return widgets[static_cast<std::size_t>(i)];
+    for (int i = at - step; i >= 0 && i < n; i -= step)
+        if (usable(widgets[static_cast<std::size_t>(i)])) return widgets[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
 QWidget* CDialogBase::StopTarget(const Stop& stop, bool forward) const {
-    auto usable = [this](QWidget* w) {
-        return w->isVisibleTo(const_cast<CDialogBase*>(this)) && w->isEnabled() &&
-               (w->focusPolicy() & Qt::TabFocus);
-    };
     if (stop.widgets.size() == 1) {
         QWidget* w = stop.widgets.front();
         if (auto* page = dynamic_cast<CDialogBase*>(w)) {
-            if (!page->isVisibleTo(const_cast<CDialogBase*>(this)) || !page->isEnabled()) return nullptr;
-            const int id = forward ? page->GetFirstTabControl() : page->GetLastTabControl();
+            if (!page->isVisibleTo(this) || !page->isEnabled()) return nullptr;
+            const int id = page->GetEntryTabControl(forward);
             return id == -1 ? nullptr : page->GetDlgItem(id);
         }
-        return usable(w) ? w : nullptr;
+        return IsUsable(w) ? w : nullptr;
     }
-    // A radio group is entered at its checked button.
-    for (QWidget* w : stop.widgets) {
-        auto* b = static_cast<QAbstractButton*>(w);
-        if (b->isChecked()) return usable(w) ? w : nullptr;
-    }
-    for (QWidget* w : stop.widgets)
-        if (usable(w)) return w;
-    return nullptr;
+    // A radio group is entered at its checked button, or at the nearest one
+    // the user can use when the model disables the checked one.
+    const auto checked = std::find_if(stop.widgets.begin(), stop.widgets.end(), [](QWidget* w) {
+        return static_cast<QAbstractButton*>(w)->isChecked();
+    });
+    const auto from = checked != stop.widgets.end() ? checked - stop.widgets.begin() : 0;
+    return NearestUsable(stop.widgets, static_cast<std::size_t>(from), checked == stop.widgets.end() || forward);
 }
 
 int CDialogBase::StopIndexOf(const QWidget* widget) const {
@@ -299,7 +313,7 @@ void CDialogBase::PrevDlgCtrl() { MoveFocus(false); }
 void CDialogBase::GotoDlgCtrl(QWidget* control) {
     if (!control) return;
     if (auto* page = dynamic_cast<CDialogBase*>(control); page && page != this) {
-        page->GotoDlgCtrl(page->GetFirstTabControl());
+        page->GotoDlgCtrl(page->GetEntryTabControl(true));
         return;
     }
     control->setFocus(Qt::TabFocusReason);
@@ -316,6 +330,25 @@ int CDialogBase::GetFirstTabControl() const {
 int CDialogBase::GetLastTabControl() const {
     for (auto it = m_stops.rbegin(); it != m_stops.rend(); ++it)
         if (QWidget* w = StopTarget(*it, false)) return GetDlgCtrlID(w);
+    return -1;
+}
+
+int CDialogBase::GetEntryTabControl(bool forward) const {
+    const int id = forward ? GetFirstTabControl() : GetLastTabControl();
+    const QWidget* named = GetDlgItem(id);
+    if (!named || IsUsable(named)) return id;
+    const int at = StopIndexOf(named);
+    if (at == -1) return forward ? CDialogBase::GetFirstTabControl() : CDialogBase::GetLastTabControl();
+    const Stop& own = m_stops[static_cast<std::size_t>(at)];
+    const auto place = std::find(own.widgets.begin(), own.widgets.end(), named);
+    if (place != own.widgets.end())
+        if (QWidget* w = NearestUsable(own.widgets, static_cast<std::size_t>(place - own.widgets.begin()), forward))
+            return GetDlgCtrlID(w);
+    const int n = static_cast<int>(m_stops.size());
+    for (int k = 1; k < n; ++k) {
+        const int i = ((at + (forward ? k : -k)) % n + n) % n;
+        if (QWidget* w = StopTarget(m_stops[static_cast<std::size_t>(i)], forward)) return GetDlgCtrlID(w);
+    }
     return -1;
 }
 
@@ -336,7 +369,7 @@ CTabCtrlCtrl* CDialogBase::TabWithPages() const {
 bool CDialogBase::FocusIntoPage(bool first) {
     CTabCtrlCtrl* tab = TabWithPages();
     CDialogBase* page = tab ? tab->GetCurrentPage() : nullptr;
-    const int id = !page ? -1 : first ? page->GetFirstTabControl() : page->GetLastTabControl();
+    const int id = page ? page->GetEntryTabControl(first) : -1;
     if (id == -1) return false;
     page->GotoDlgCtrl(id);
     return true;
@@ -346,7 +379,7 @@ LRESULT CDialogBase::OnNextField(WPARAM wParam, LPARAM) {
     const int from = static_cast<int>(wParam);
     if (IsChildPage()) {
         // The page's last control hands on to the tab control, which tells the screen.
-        if (SameStop(from, GetLastTabControl()))
+        if (SameStop(from, GetEntryTabControl(false)))
             ::SendMessage(GetParentWnd(this), WM_USER_NEXT_FIELD, wParam, 0);
         else
             NextDlgCtrl();
@@ -362,7 +395,7 @@ LRESULT CDialogBase::OnPrevField(WPARAM wParam, LPARAM) {
     const int from = static_cast<int>(wParam);
     if (IsChildPage()) {
         // The page's first control sends the focus to the tab control.
-        if (SameStop(from, GetFirstTabControl()))
+        if (SameStop(from, GetEntryTabControl(true)))
             ::SendMessage(GetParentWnd(this), WM_USER_FOCUS_FIELD, wParam, 0);
         else
             PrevDlgCtrl();

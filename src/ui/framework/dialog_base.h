@@ -123,6 +123,10 @@ public:
     // Ids of the first and last control that can take the focus; -1 for none.
     virtual int GetFirstTabControl() const;
     virtual int GetLastTabControl() const;
+    // Where the focus enters this page going forward (backward): its first
+    // (last) tab control, or, when the user cannot use that one, the nearest
+    // control after (before) it that they can; -1 for none.
+    int GetEntryTabControl(bool forward) const;
     // Makes `widget` (a control made in code or a child page) a stop of the
     // focus order after the control `afterId` (at the end for -1).
     void AddTabStop(QWidget* widget, int afterId = -1);
@@ -216,6 +220,8 @@ private:
     [[noreturn]] void ThrowBadControl(int id, const std::type_info& wanted) const;
 
     // Focus order.
+    bool IsUsable(const QWidget* widget) const;
+    QWidget* NearestUsable(const std::vector<QWidget*>& widgets, std::size_t from, bool forward) const;
     QWidget* StopTarget(const Stop& stop, bool forward) const;
     int StopIndexOf(const QWidget* widget) const;
     int StopIndexOfId(int id) const;

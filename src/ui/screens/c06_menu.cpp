@@ -383,7 +383,7 @@ LRESULT C06_Menu::OnNextField(WPARAM wParam, LPARAM lParam) {
 LRESULT C06_Menu::OnPrevField(WPARAM wParam, LPARAM lParam) {
     if (static_cast<int>(wParam) == IDC_APPLY) {
         if (CDialogBase* page = Ctrl<CTabCtrlCtrl>(IDC_TAB)->GetCurrentPage()) {
-            const int last = page->GetLastTabControl();
+            const int last = page->GetEntryTabControl(false);
             if (last >= 0) {
                 page->GotoDlgCtrl(last);
                 return 0;

@@ -46,6 +46,6 @@ C15_Receipt::C15_Receipt(QWidget* parent) : CMessageTicketScreen(kTemplate, pare
 
 bool C15_Receipt::OnInitDialog() {
     CMessageTicketScreen::OnInitDialog();
-    m_base.GotoDlgCtrl(m_base.GetFirstTabControl());
+    GotoDlgCtrl(&m_base);
     return false;
 }

@@ -41,6 +41,6 @@ C16_CouponTicket::C16_CouponTicket(QWidget* parent) : CMessageTicketScreen(kTemp
 
 bool C16_CouponTicket::OnInitDialog() {
     CMessageTicketScreen::OnInitDialog();
-    m_base.GotoDlgCtrl(m_base.GetFirstTabControl());
+    GotoDlgCtrl(&m_base);
     return false;
 }

@@ -21,6 +21,6 @@ C17_MultiTicket::C17_MultiTicket(QWidget* parent) : CMessageTicketScreen(kTempla
 
 bool C17_MultiTicket::OnInitDialog() {
     CMessageTicketScreen::OnInitDialog();
-    m_upper.GotoDlgCtrl(m_upper.GetFirstTabControl());
+    GotoDlgCtrl(&m_upper);
     return false;
 }

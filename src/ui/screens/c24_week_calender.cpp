@@ -95,6 +95,6 @@ void C24_Week_Calender::AddCalendarField() {
 bool C24_Week_Calender::OnInitDialog() {
     CSettingScreen::OnInitDialog();
     m_week.UpdateData(true); // the day classes as loaded
-    m_week.GotoDlgCtrl(m_week.GetFirstTabControl());
+    GotoDlgCtrl(&m_week);
     return false;
 }

@@ -64,7 +64,7 @@ bool C25_LimitCount::OnInitDialog() {
     // The list page follows 戻る in the screen's tab cycle.
     AddTabStop(&m_list, IDC_BACK);
     CSettingScreen::OnInitDialog(); // LoadSettings
-    m_list.GotoDlgCtrl(m_list.GetFirstTabControl());
+    GotoDlgCtrl(&m_list);
     ShowFocusedGroup();
     UpdateData(false);
     return false;
@@ -245,7 +245,7 @@ void C25_LimitCount::OnClearSelection() {
 
 LRESULT C25_LimitCount::OnNextField(WPARAM wParam, LPARAM lParam) {
     if (static_cast<int>(wParam) == IDC_BACK) {
-        m_list.GotoDlgCtrl(m_list.GetFirstTabControl());
+        GotoDlgCtrl(&m_list);
         return 0;
     }
     return CSettingScreen::OnNextField(wParam, lParam);
@@ -253,7 +253,7 @@ LRESULT C25_LimitCount::OnNextField(WPARAM wParam, LPARAM lParam) {
 
 LRESULT C25_LimitCount::OnPrevField(WPARAM wParam, LPARAM lParam) {
     if (static_cast<int>(wParam) == IDC_GROUP_MENUS) {
-        m_list.GotoDlgCtrl(m_list.GetLastTabControl());
+        m_list.GotoDlgCtrl(m_list.GetEntryTabControl(false));
         return 0;
     }
     return CSettingScreen::OnPrevField(wParam, lParam);

@@ -114,23 +114,16 @@ C35_IcCard::C35_IcCard(QWidget* parent) : CSettingScreen(kTemplate, parent) {
     AddFields(kFields);
     for (int i = 1; i <= kMaskDigits; ++i)
         AddField({kFirstMaskId + i - 1, FieldKind::Numeric, key::Ic2_Mask, {.index = i}});
-    // The reader type: on ＫＸ－Ｑ the screen works with マルチ２ whatever is
-    // stored, so the shown type is written even though the box is disabled.
+    // The reader type shown is the one the screen works with: on ＫＸ－Ｑ
+    // マルチ２ whatever is stored, elsewhere the first item when the stored type
+    // is not offered; it is written even though the box may be disabled.
     Field reader;
     reader.load = [this] {
             auto* combo = Ctrl<QComboBox>(kReaderId);
             combo->clear();
-            int shown = -1;
-            const SettingList& list = Lists().IcReaderItems;
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                combo->addItem(FromSj(list[i].text));
-                if (list[i].value == m_storedType) shown = static_cast<int>(i);
-            }
-            if (App().m_ini.m_termType == kModelKxq) {
-                shown = kKxqReader;
-                combo->setEnabled(false);
-            }
-            combo->setCurrentIndex(shown);
+            for (const auto& item : Lists().IcReaderItems) combo->addItem(FromSj(item.text));
+            combo->setEnabled(App().m_ini.m_termType != kModelKxq);
+            combo->setCurrentIndex(m_shownType);
         };
     reader.changed = [this] {
             const int pos = Ctrl<QComboBox>(kReaderId)->currentIndex();
@@ -161,9 +154,17 @@ void C35_IcCard::LoadSettings() {
         m_retryTimeRow = RowOf(data, key::Ic2_RetryTime);
         m_rowsKept = true;
     }
-    m_storedType = data.GetInt(key::Ic2_ReaderType);
-    SetTimeRanges(App().m_ini.m_termType == kModelKxq ? kKxqReader : m_storedType);
+    m_shownType = ShownReaderType(data.GetInt(key::Ic2_ReaderType));
+    SetTimeRanges(m_shownType);
     CSettingScreen::LoadSettings();
+}
+
+int C35_IcCard::ShownReaderType(int storedType) const {
+    if (App().m_ini.m_termType == kModelKxq) return kKxqReader;
+    const SettingList& list = Lists().IcReaderItems;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].value == storedType) return static_cast<int>(i);
+    return 0;
 }
 
 void C35_IcCard::SetTimeRanges(int type) {

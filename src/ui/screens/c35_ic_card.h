@@ -22,12 +22,14 @@ public:
 
 private:
     void OnReaderTypeChange();
+    // The position in the reader list the screen opens with for `storedType`.
+    int ShownReaderType(int storedType) const;
     // Rewrites the range rows of the two times for reader `type`.
     void SetTimeRanges(int type);
     void SetupTimeField(int id, const char* key, int hintId);
     bool Fails(int id, const std::string& messageSj);
 
-    int m_storedType = -1;    // the reader type as stored when the screen loaded
+    int m_shownType = 0;      // the reader type the screen opened with
     bool m_rowsKept = false;  // the rows below hold what the store had before
     bool m_registered = false;
     std::string m_timeOutRow, m_retryTimeRow;

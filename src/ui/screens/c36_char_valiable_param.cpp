@@ -70,7 +70,7 @@ bool C36_CharValiableParam::OnInitDialog() {
     SetTabItemSize(QSize(widest + 2 * metrics.averageCharWidth(), kTabItemHeight));
     GetDlgItem(IDC_TAB)->setGeometry(kTabX, kTabY, width() - kTabLessWidth, height() - kTabLessHeight);
     CSettingScreen::OnInitDialog(); // pages, LoadSettings
-    GetPage(0).GotoDlgCtrl(GetPage(0).GetFirstTabControl());
+    GotoDlgCtrl(&GetPage(0));
     return false;
 }
 

@@ -32,7 +32,7 @@ constexpr int kMaxChars = 1456;
 constexpr int kPortMin = 1;
 constexpr int kPortMax = 65535;
 
-bool IsUsable(const QWidget* control) {
+bool UserCanEdit(const QWidget* control) {
     return control && control->isEnabled() && !control->isHidden();
 }
 
@@ -140,7 +140,7 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
     auto ref = [this, key, index = o.index] { return KeyRef{&Data(), key + m_keySuffix, index}; };
     Field field;
     std::function<int()> value;
-    std::function<bool()> usable = [page, id] { return IsUsable(page->GetDlgItem(id)); };
+    std::function<bool()> usable = [page, id] { return UserCanEdit(page->GetDlgItem(id)); };
 
     switch (kind) {
     case FieldKind::Numeric:
@@ -261,7 +261,7 @@ void CSettingScreen::Declare(CDialogBase* pagePtr, int id, FieldKind kind, std::
         // A group is usable while any of its buttons is.
         usable = [buttons] {
             const QList<QAbstractButton*> list = buttons();
-            return std::any_of(list.begin(), list.end(), [](QAbstractButton* b) { return IsUsable(b); });
+            return std::any_of(list.begin(), list.end(), [](QAbstractButton* b) { return UserCanEdit(b); });
         };
         break;
     }

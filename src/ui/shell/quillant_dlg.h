@@ -114,8 +114,7 @@ private:
     // Commands whose dialogs are not part of the program yet: each is the
     // one place its dialog will be run from.
     void RunCommunicationSettings();
-    // 1 saved, 0 cancelled, -1 the save failed.
-    int RunFileSave();
+    void RunFileSave();
     void RunDownload();
     void RunUpload();
     void RunSettingClear();

@@ -270,16 +270,11 @@ void CQuillantDlg::RunCommunicationSettings() {
     CCom dlg;
     dlg.DoModal();
 }
-int CQuillantDlg::RunFileSave() {
+void CQuillantDlg::RunFileSave() {
     CFileSave dlg;
     dlg.m_negaList = 0;
     dlg.m_callerTab = Tab()->GetCurSel();
     dlg.DoModal();
-    switch (dlg.LastOutcome()) {
-    case CFileSave::Outcome::Saved: return 1;
-    case CFileSave::Outcome::Failed: return -1;
-    default: return 0;
-    }
 }
 void CQuillantDlg::RunDownload() {
     CDownLoad dlg;
@@ -404,8 +399,10 @@ void CQuillantDlg::OnClose() {
         if (answer == IDCANCEL) return;
         if (answer == IDYES) {
             if (!CheckHostFunctionConflict()) return;
-            // A save that failed keeps the tool open; a cancelled one closes it.
-            if (RunFileSave() < 0) return;
+            // The user asked to keep the changes: unless the save dialog wrote
+            // them all (and so cleared the flags), the tool stays open with them.
+            RunFileSave();
+            if (m_pApp->m_data.IsAnyScreenChanged()) return;
         }
     }
     EndDialog(0);
