@@ -67,7 +67,7 @@ struct Step {
     Action action;
     int id;
     const char* input;
-    const char* shows = nullptr;  // Type, LimitName: the text shown afterwards
+    const char* shows = nullptr;  // Type, LimitName: the text shown afterwards; Copy, Within: the question
     std::vector<Step> inner = {}; // Within, NegaList: the steps in the dialog
 };
 
@@ -229,7 +229,7 @@ protected:
     CListBoxCtrl* List(int id) { return Control<CListBoxCtrl>(id); }
 
     // The dialog that button `id` of the ID card screen opens.
-    CDialogBase& Opened(int id) {
+    CDialogBase& IdCardDialog(int id) {
         auto& screen = dynamic_cast<C34_IdCard&>(Screen());
         if (id == C34_IdCard::kExpandId) return screen.ExpandDialog();
         return screen.NegaDialog();
@@ -352,7 +352,7 @@ protected:
     // for the screen itself) and checks that its control took the change.
     void ChangeStep(int screen, int opener, const Step& step) {
         if (step.action == Action::Within || step.action == Action::NegaList) {
-            EXPECT_TRUE(Within(Opened(step.id), [&] { Press(step.id); }, [&] {
+            EXPECT_TRUE(Within(IdCardDialog(step.id), [&] { Press(step.id); }, [&] {
                 SCOPED_TRACE("the dialog of button " + std::to_string(step.id));
                 for (const Step& inner : step.inner) ChangeStep(screen, step.id, inner);
                 if (step.action == Action::NegaList) SendNegaList();
@@ -373,7 +373,7 @@ protected:
         case Action::Press: Apply(step); return;
         case Action::Within:
         case Action::NegaList:
-            EXPECT_TRUE(Within(Opened(step.id), [&] { Press(step.id); }, [&] {
+            EXPECT_TRUE(Within(IdCardDialog(step.id), [&] { Press(step.id); }, [&] {
                 SCOPED_TRACE("the dialog of button " + std::to_string(step.id));
                 if (step.action == Action::NegaList) FetchNegaList();
                 for (const Step& inner : step.inner) FindStep(screen, step.id, inner);
