@@ -11,7 +11,9 @@
 #include "model/keys.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "support/core/round_trip.h"
 #include "ui/controls/button_color_ctrl.h"
 #include "ui/controls/edit_box.h"
@@ -26,6 +28,9 @@
 #include "ui/controls/edit_ticket_ctrl.h"
 #include "ui/screens/c17_multi_ticket.h"
 #include "ui/screens/c25_limit_count.h"
+#include "ui/screens/c34_id_card.h"
+#include "ui/screens/id_card_expand.h"
+#include "ui/screens/id_card_nega.h"
 #include "ui/screens/setting_screen.h"
 #include "ui/shell/screen_registry.h"
 
@@ -37,6 +42,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -51,13 +57,18 @@ enum class Action {
     Pick,         // clicks entry `input` (a number from 0) of list box `id`; it shows selected
     Copy,         // presses button `id` and answers question `shows` with はい; the screen stays open
     Press,        // presses button `id` (a step button to another menu or account)
+    Within,       // presses button `id`, takes the `inner` steps in the dialog it opens and leaves it
+                  // with 戻る, answering はい to question `shows`
+    NegaList,     // the `inner` steps in the negative list opened by button `id`, which is then saved to
+                  // its own file and downloaded; found back from that file or uploaded
 };
 
 struct Step {
     Action action;
     int id;
     const char* input;
-    const char* shows = nullptr; // Type, LimitName: the text shown afterwards
+    const char* shows = nullptr;  // Type, LimitName: the text shown afterwards; Copy, Within: the question
+    std::vector<Step> inner = {}; // Within, NegaList: the steps in the dialog
 };
 
 struct ScreenRow {
@@ -114,16 +125,41 @@ const ScreenRow kRows[] = {
     {31, {{Action::Type, 10201, "60005", "60005"}}},                               // 親子
     {32, {{Action::Type, 10203, "20", "20"}}},                                     // ロール A のミシン目
     {33, {{Action::Type, 10211, "20000", "20000"}}},                               // 残高上限額
-    // ＩＤカード: a whole card layout (code 10 digits, rank code 2, expiry 4),
-    // the usable company and the rank code of price A; the lengths go first,
-    // as they decide what the two codes may hold.
-    {34, {{Action::Type, 10201, "1", "1"},   {Action::Type, 10207, "3", "3"},
-          {Action::Type, 10202, "4", "4"},   {Action::Type, 10208, "2", "2"},
-          {Action::Type, 10203, "6", "6"},   {Action::Type, 10209, "5", "5"},
-          {Action::Type, 10204, "11", "11"}, {Action::Type, 10210, "1", "1"},
-          {Action::Type, 10205, "12", "12"}, {Action::Type, 10211, "2", "2"},
-          {Action::Type, 10206, "14", "14"}, {Action::Type, 10212, "4", "4"},
-          {Action::Type, 10213, "ABC", "ABC"}, {Action::Type, 10214, "A1", "A1"}}},
+    // ＩＤカード: the widest card layout (an ID code of 32 digits, rank codes
+    // of 14, reissue count 2, expiry 6), so codes fill their file fields
+    // whole; the collation, the usable company and the rank codes of price A
+    // to C. The lengths go first, as they decide what the codes may hold.
+    // Then the extended functions: two rank rows with their bands (one code
+    // with wildcards), two swapped pairs of positions and positive data of
+    // the whole ID code, whose company part the screen shows as its usable
+    // company. Then three negative-list entries, typed in the order the list
+    // sorts them into.
+    {34, {{Action::Type, 10201, "1", "1"},   {Action::Type, 10207, "10", "10"},
+          {Action::Type, 10202, "11", "11"}, {Action::Type, 10208, "10", "10"},
+          {Action::Type, 10203, "21", "21"}, {Action::Type, 10209, "12", "12"},
+          {Action::Type, 10204, "33", "33"}, {Action::Type, 10210, "2", "2"},
+          {Action::Type, 10205, "35", "35"}, {Action::Type, 10211, "14", "14"},
+          {Action::Type, 10206, "49", "49"}, {Action::Type, 10212, "6", "6"},
+          {Action::Click, 10402, nullptr},                                         // 未満
+          {Action::Type, 10213, "KX00000001", "KX00000001"},
+          {Action::Type, 10214, "RANKA000000001", "RANKA000000001"},
+          {Action::Type, 10215, "RANKB000000002", "RANKB000000002"},
+          {Action::Type, 10216, "rankC000000003", "rankC000000003"},
+          {Action::Within, 10001, nullptr, "設定データが変更されています、設定データを反映しますか？",
+           {{Action::Type, 10204, "RANKD000000004", "RANKD000000004"},           // ランク 3: 価格Ｂ
+            {Action::Choose, 10304, "2"},
+            {Action::Type, 10211, "*********00010", "*********00010"},           // ランク A: 価格Ｃ
+            {Action::Choose, 10311, "3"},
+            {Action::Type, 10217, "2", "2"},   {Action::Type, 10218, "1", "1"},    // 入替 1 ⇔ 2
+            {Action::Type, 10284, "69", "69"}, {Action::Type, 10285, "68", "68"},  // 入替 68 ⇔ 69
+            {Action::Type, 10286, "KX00000001SECTION001PRIVATE00001", "KX00000001SECTION001PRIVATE00001"},
+            {Action::Type, 10287, "KX00000001**********************", "KX00000001**********************"},
+            {Action::Type, 10293, "KX00000002SECTION002private00002", "KX00000002SECTION002private00002"}}},
+          {Action::NegaList, 10002, nullptr, nullptr,
+           {{Action::Type, 10241, "6", "6"},                                       // ＩＤコード桁数
+            {Action::Type, 10201, "A1B2C3", "A1B2C3"}, {Action::Type, 10221, "0", "0"},
+            {Action::Type, 10202, "K9z8Y7", "K9z8Y7"}, {Action::Type, 10222, "12", "12"},
+            {Action::Type, 10203, "ZZ0001", "ZZ0001"}, {Action::Type, 10223, "99", "99"}}}}},
     {35, {{Action::Type, 10201, "5", "5"}}},                                       // ＩＣカード
     {36, {{Action::Type, 10301, "12", "12"}, {Action::Type, 10331, "5", "5"}}},   // 文字変数 1
     {37, {{Action::Type, 10201, "22", "22"}}},                                     // ＦＴＰ
@@ -157,6 +193,9 @@ protected:
         ini.SetIpAddress(127, 0, 0, 1);
         ini.SetPort(machine.Port());
         ini.Save();
+        // The ID card's rank rows and positive data are edited only with the
+        // switch the user sets in the INI file by hand.
+        WritePrivateProfileString(key::IniSecMyInfo, key::IniIdCardExpand, "1", ini.GetPath());
     }
 
     // The staff-tab slot of `number` when its button is enabled and the
@@ -188,6 +227,13 @@ protected:
     }
 
     CListBoxCtrl* List(int id) { return Control<CListBoxCtrl>(id); }
+
+    // The dialog that button `id` of the ID card screen opens.
+    CDialogBase& IdCardDialog(int id) {
+        auto& screen = dynamic_cast<C34_IdCard&>(Screen());
+        if (id == C34_IdCard::kExpandId) return screen.ExpandDialog();
+        return screen.NegaDialog();
+    }
 
     CEditBox* LimitNameField(int row) {
         auto& screen = dynamic_cast<C25_LimitCount&>(Screen());
@@ -248,6 +294,8 @@ protected:
             EXPECT_TRUE(StillOpen()) << "a copy screen stays open";
             break;
         case Action::Press: Press(step.id); break;
+        case Action::Within:
+        case Action::NegaList: break; // ChangeStep and FindStep open their dialogs
         }
     }
 
@@ -262,7 +310,9 @@ protected:
         case Action::TicketText: return TicketStart(step.id, QString::fromUtf8(step.shows).size());
         case Action::Pick: return List(step.id)->GetSel(std::stoi(step.input)) ? "selected" : "clear";
         case Action::Copy: return Messages().empty() ? std::string() : Messages().back(); // the question
-        case Action::Press: return {};
+        case Action::Press:
+        case Action::Within:
+        case Action::NegaList: return {};
         }
         return {};
     }
@@ -276,7 +326,9 @@ protected:
         case Action::Choose: return step.input;
         case Action::Click: return "ticked";
         case Action::Pick: return "selected";
-        case Action::Press: return {};
+        case Action::Press:
+        case Action::Within:
+        case Action::NegaList: return {};
         case Action::InvertDots: {
             std::string inverted = before;
             for (char& c : inverted) c = c == '0' ? '1' : '0';
@@ -286,6 +338,97 @@ protected:
         return {};
     }
 
+    // The message boxes a step shows when all goes well.
+    static std::size_t MessagesShownBy(const Step& step) {
+        switch (step.action) {
+        case Action::Copy: return 1;                        // the question
+        case Action::Within: return step.shows ? 1 : 0;     // the question on leaving
+        case Action::NegaList: return 1;                    // the download's outcome
+        default: return 0;
+        }
+    }
+
+    // Takes `step` on screen `screen` (in the dialog of button `opener`, 0
+    // for the screen itself) and checks that its control took the change.
+    void ChangeStep(int screen, int opener, const Step& step) {
+        if (step.action == Action::Within || step.action == Action::NegaList) {
+            EXPECT_TRUE(Within(IdCardDialog(step.id), [&] { Press(step.id); }, [&] {
+                SCOPED_TRACE("the dialog of button " + std::to_string(step.id));
+                for (const Step& inner : step.inner) ChangeStep(screen, step.id, inner);
+                if (step.action == Action::NegaList) SendNegaList();
+                if (step.shows) Answer(IDYES);
+                Back();
+            })) << "the dialog of button " << step.id << " stayed open";
+            return;
+        }
+        const std::string before = Shown(step);
+        Apply(step);
+        m_expected[{screen, opener, step.id}] = Expected(step, before);
+        EXPECT_EQ(Shown(step), Expected(step, before)) << "control " << step.id << " took no change";
+    }
+
+    // Finds the change of `step` shown again; steps that press a button press it.
+    void FindStep(int screen, int opener, const Step& step) {
+        switch (step.action) {
+        case Action::Press: Apply(step); return;
+        case Action::Within:
+        case Action::NegaList:
+            EXPECT_TRUE(Within(IdCardDialog(step.id), [&] { Press(step.id); }, [&] {
+                SCOPED_TRACE("the dialog of button " + std::to_string(step.id));
+                if (step.action == Action::NegaList) FetchNegaList();
+                for (const Step& inner : step.inner) FindStep(screen, step.id, inner);
+                Back(); // unchanged: nothing is asked
+            })) << "the dialog of button " << step.id << " stayed open";
+            return;
+        default: break;
+        }
+        const auto expected = m_expected.find({screen, opener, step.id});
+        ASSERT_NE(expected, m_expected.end()) << "control " << step.id;
+        EXPECT_EQ(Shown(step), expected->second) << "control " << step.id;
+    }
+
+    std::string NegaPath() const { return folder.File("NEGA.KXD"); }
+
+    // In the open negative list: saved to its own file and downloaded, both
+    // at one fixed time so the file and the image carry the same stamp.
+    void SendNegaList() {
+        CFixedClock clock(LocalTime{.year = 2024, .month = 3, .day = 5, .hour = 9});
+        SetClock(&clock);
+        prompts.Choose(NegaPath());
+        RunDialog([&] { Press(CIdCardNega::kSaveFileId); },
+                  [&](CDialogBase& save) { ClickButton(save.GetDlgItem(CFileSave::IDC_SAVE)); });
+        RunDialog([&] { Press(CIdCardNega::kDownloadId); },
+                  [&](CDialogBase& download) { ClickButton(download.GetDlgItem(CDownLoad::IDC_DOWNLOAD)); });
+        SetClock(nullptr);
+        ASSERT_TRUE(TransferEnded());
+        ASSERT_TRUE(machine.ImageComplete());
+        m_negaImage = machine.ReceivedImage();
+        std::vector<std::uint8_t> file;
+        ASSERT_EQ(CArchiveReader::LoadFile(NegaPath(), file), 0) << "the negative list was not saved";
+        EXPECT_EQ(m_negaImage, file) << "the machine received another negative list than the file's";
+        EXPECT_EQ(Messages().back(), "ダウンロードが正常終了しました。");
+    }
+
+    // In the open negative list, before its entries are looked for: neither
+    // the settings file nor the settings image carries the list, so it shows
+    // none; it comes back from its own file or its own upload.
+    void FetchNegaList() {
+        EXPECT_EQ(Text(CIdCardNega::kFirstCodeId), "") << "the negative list travelled with the settings";
+        if (m_fromMachine) {
+            machine.SetImage(m_negaImage);
+            RunDialog([&] { Press(CIdCardNega::kUploadId); },
+                      [&](CDialogBase& upload) { ClickButton(upload.GetDlgItem(CUpLoad::IDC_UPLOAD)); });
+            ASSERT_TRUE(TransferEnded());
+            EXPECT_EQ(Messages().back(), "アップロードが正常終了しました。");
+        } else {
+            prompts.Choose(NegaPath());
+            Press(CIdCardNega::kReadFileId);
+        }
+    }
+
+    // Each transfer is one connection to the machine.
+    bool TransferEnded() { return machine.WaitForConnectionsEnded(++m_transfers, 5000); }
+
     // Every row whose screen the model offers: one value changed and registered.
     void ChangeEveryScreen(CQuillantDlg& dlg) {
         for (const ScreenRow& row : kRows) {
@@ -294,9 +437,8 @@ protected:
             SCOPED_TRACE("screen " + std::to_string(row.number));
             ++m_screensChanged;
             bool closed = false;
-            const auto questions = std::count_if(row.steps.begin(), row.steps.end(),
-                                                 [](const Step& step) { return step.action == Action::Copy; });
-            const std::size_t shown = Messages().size() + static_cast<std::size_t>(questions);
+            std::size_t shown = Messages().size();
+            for (const Step& step : row.steps) shown += MessagesShownBy(step);
             // The screen a copy writes into was registered by its own row:
             // its flag is cleared so the copy's own shows.
             const int flagged = row.seenOn != 0 ? row.seenOn : row.number;
@@ -304,13 +446,7 @@ protected:
             const StringMap before = row.seenOn != 0 ? Data().Values() : StringMap{};
             EXPECT_EQ(OpenFromButton(dlg, slot,
                                      [&] {
-                                         for (const Step& step : row.steps) {
-                                             const std::string before = Shown(step);
-                                             Apply(step);
-                                             m_expected[{row.number, step.id}] = Expected(step, before);
-                                             EXPECT_EQ(Shown(step), Expected(step, before))
-                                                 << "control " << step.id << " took no change";
-                                         }
+                                         for (const Step& step : row.steps) ChangeStep(row.number, 0, step);
                                          // The special characters register in their
                                          // editor, the copy screens on each copy.
                                          if (row.number == 23 || row.seenOn != 0) Back();
@@ -328,8 +464,9 @@ protected:
     }
 
     // Every changed value shown again on its screen.
-    void FindEveryChange(CQuillantDlg& dlg, const char* stage) {
-        SCOPED_TRACE(stage);
+    void FindEveryChange(CQuillantDlg& dlg, bool fromMachine) {
+        SCOPED_TRACE(fromMachine ? "from the machine" : "from the file");
+        m_fromMachine = fromMachine;
         for (const ScreenRow& row : kRows) {
             if (UsableSlot(dlg, row.number) < 0) continue;
             SCOPED_TRACE("screen " + std::to_string(row.number));
@@ -339,32 +476,29 @@ protected:
             const std::vector<Step>& steps = row.seenOn != 0 ? row.seek : row.steps;
             EXPECT_EQ(OpenFromButton(dlg, slot,
                                      [&] {
-                                         for (const Step& step : steps) {
-                                             if (step.action == Action::Press) {
-                                                 Apply(step);
-                                                 continue;
-                                             }
-                                             const auto expected = m_expected.find({seenOn, step.id});
-                                             ASSERT_NE(expected, m_expected.end()) << "control " << step.id;
-                                             EXPECT_EQ(Shown(step), expected->second) << "control " << step.id;
-                                         }
+                                         for (const Step& step : steps) FindStep(seenOn, 0, step);
                                          Back();
                                      }),
                       seenOn);
         }
     }
 
-    // Runs toolbar command `command`; `script` acts on the dialog it opens.
-    void RunCommand(CQuillantDlg& dlg, int command, const std::function<void(CDialogBase&)>& script) {
+    // Runs `open`; `script` acts on the dialog it opens.
+    static void RunDialog(const std::function<void()>& open, const std::function<void(CDialogBase&)>& script) {
         int runs = 0;
-        DriveModalWindows([&] { dlg.OnToolbarCommand(command); },
-                          [&](QWidget* window) {
-                              auto* dialog = dynamic_cast<CDialogBase*>(window);
-                              ASSERT_NE(dialog, nullptr);
-                              if (runs++ == 0) script(*dialog);
-                              if (dialog->isVisible()) dialog->EndDialog(0);
-                          });
-        EXPECT_EQ(runs, 1) << "command " << command;
+        DriveModalWindows(open, [&](QWidget* window) {
+            auto* dialog = dynamic_cast<CDialogBase*>(window);
+            ASSERT_NE(dialog, nullptr);
+            if (runs++ == 0) script(*dialog);
+            if (dialog->isVisible()) dialog->EndDialog(0);
+        });
+        EXPECT_EQ(runs, 1) << "no dialog or more than one opened";
+    }
+
+    // Runs toolbar command `command`; `script` acts on the dialog it opens.
+    static void RunCommand(CQuillantDlg& dlg, int command, const std::function<void(CDialogBase&)>& script) {
+        SCOPED_TRACE("command " + std::to_string(command));
+        RunDialog([&] { dlg.OnToolbarCommand(command); }, script);
     }
 
     void ClearEverything(int model) {
@@ -372,12 +506,14 @@ protected:
         for (int screen = 0; screen < 200; ++screen) app->m_data.SetScreenChanged(screen, 0);
     }
 
-    // Every key the screens changed from the defaults holds its changed value.
+    // Every key the screens changed from the defaults holds its changed value,
+    // but for the negative list, which travels on its own (FetchNegaList).
     void ExpectChangesKept(const StringMap& defaults, const StringMap& changed, const StringMap& got) {
         int keys = 0;
         for (const auto& [k, v] : changed) {
             const auto before = defaults.find(k);
             if (IsWorkingKey(k) || (before != defaults.end() && before->second == v)) continue;
+            if (k.starts_with(key::IdNega) || k.starts_with(key::IdCount)) continue;
             ++keys;
             const auto it = got.find(k);
             EXPECT_EQ(it == got.end() ? std::string("<missing>") : it->second, v) << k;
@@ -400,8 +536,13 @@ protected:
     }
 
     CTestMachine machine;
+    int m_transfers = 0;
     int m_screensChanged = 0;
-    std::map<std::pair<int, int>, std::string> m_expected;
+    // What each control showed after its change: screen, button of its
+    // dialog (0: on the screen), control.
+    std::map<std::tuple<int, int, int>, std::string> m_expected;
+    bool m_fromMachine = false;
+    std::vector<std::uint8_t> m_negaImage;
 };
 
 TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
@@ -441,14 +582,14 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
         }
         ExpectChangesKept(defaults, changed, Data().Values());
         const StringMap opened = SettingsOnly(Data().Values());
-        FindEveryChange(dlg, "from the file");
+        FindEveryChange(dlg, false);
         if (model == 4) return; // the converter board is not sent to a machine
 
         RunCommand(dlg, 3, [&](CDialogBase& download) {
             ClickButton(download.GetDlgItem(CDownLoad::IDC_SELECT_ALL));
             ClickButton(download.GetDlgItem(CDownLoad::IDC_DOWNLOAD));
         });
-        ASSERT_TRUE(machine.WaitForConnectionsEnded(1, 5000));
+        ASSERT_TRUE(TransferEnded());
         ASSERT_TRUE(machine.ImageComplete());
         if (GetParam().cardUnit == kPCard) ExpectCardUnitCorrected(file, machine.ReceivedImage());
         else EXPECT_EQ(machine.ReceivedImage(), file) << "the machine received another image than the file's";
@@ -456,9 +597,9 @@ TEST_P(EveryScreenEndToEnd, ChangesComeBackFromTheFileAndFromTheMachine) {
         machine.SetImage(machine.ReceivedImage());
         ClearEverything(model);
         RunCommand(dlg, 4, [&](CDialogBase& upload) { ClickButton(upload.GetDlgItem(CUpLoad::IDC_UPLOAD)); });
-        ASSERT_TRUE(machine.WaitForConnectionsEnded(2, 5000));
+        ASSERT_TRUE(TransferEnded());
         ExpectSameValues(opened, SettingsOnly(Data().Values()));
-        FindEveryChange(dlg, "from the machine");
+        FindEveryChange(dlg, true);
     });
     std::printf("messages:");
     for (const std::string& text : Messages()) std::printf(" [%s]", text.c_str());
