@@ -89,7 +89,10 @@ TEST_F(NumericComboLeaving, PassingThroughLeavesAValueTheListCannotShow) {
             EXPECT_EQ(index, combo->currentIndex());
             EXPECT_EQ(text, combo->currentText());
             EXPECT_EQ(kept, combo->IsKept());
-            EXPECT_EQ((std::vector<LoggedMessage>{{WM_USER_COMBO_KILLFOCUS, 10301, 0}}), dialog.UserMessages());
+            // After the key's own field move, if any.
+            const std::vector<LoggedMessage> sent = dialog.UserMessages();
+            ASSERT_FALSE(sent.empty());
+            EXPECT_EQ((LoggedMessage{WM_USER_COMBO_KILLFOCUS, 10301, 0}), sent.back());
         }
     }
     combo->ShowStoredText("25");

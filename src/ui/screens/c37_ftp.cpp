@@ -369,21 +369,21 @@ bool C37_Ftp::CheckTimes() {
 // The scheduled times stand in ascending order, the empty ones last. A time
 // that keeps a stored text the boxes cannot show stays where it is.
 void C37_Ftp::SortScheduledTimes() {
-    std::vector<int> slots;
+    std::vector<int> places;
     std::vector<int> minutes;
     for (int i = 1; i <= kTimes; ++i) {
         if (IsKept({HourId(i), MinuteId(i)}))
             continue;
         const std::string hour = Ctrl<CComboBoxNumericCtrl>(HourId(i))->GetSelText();
         const std::string minute = Ctrl<CComboBoxNumericCtrl>(MinuteId(i))->GetSelText();
-        slots.push_back(i);
+        places.push_back(i);
         minutes.push_back(hour.empty() || minute.empty()
                               ? kNoTime
                               : std::atoi(hour.c_str()) * 60 + std::atoi(minute.c_str()));
     }
     std::sort(minutes.begin(), minutes.end());
-    for (std::size_t n = 0; n < slots.size(); ++n) {
-        const int i = slots[n];
+    for (std::size_t n = 0; n < places.size(); ++n) {
+        const int i = places[n];
         const int m = minutes[n];
         char text[24] = "";
         if (m != kNoTime)
