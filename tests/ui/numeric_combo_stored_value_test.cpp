@@ -66,7 +66,9 @@ protected:
     QWidget* other = nullptr;
 };
 
-TEST_F(NumericComboLeaving, PassingThroughLeavesAValueTheListCannotShow) {
+// Passing through (Tab, Shift+Tab, a click elsewhere) is no choice: a value
+// the list cannot show stays as it was. Typing or choosing normalises it.
+TEST_F(NumericComboLeaving, LeavingNormalisesOnlyWhatTheUserTypedOrChose) {
     // The three ways screens show such a value: kept by the combo, left as
     // the edit text, no entry selected.
     const std::function<void()> shows[] = {
@@ -96,11 +98,10 @@ TEST_F(NumericComboLeaving, PassingThroughLeavesAValueTheListCannotShow) {
         }
     }
     combo->ShowStoredText("25");
-    EXPECT_EQ("25", combo->GetKeptText());
+    EXPECT_TRUE(combo->IsKept());
+    EXPECT_EQ("25", combo->GetValueText());
     EXPECT_EQ("", combo->GetSelText());
-}
 
-TEST_F(NumericComboLeaving, TypingOrChoosingNormalisesAndEndsAKeptValue) {
     struct Case {
         const char* name;
         std::function<void()> act; // with the focus in the combo
@@ -124,7 +125,7 @@ TEST_F(NumericComboLeaving, TypingOrChoosingNormalisesAndEndsAKeptValue) {
         c.act();
         LeaveBy(Leave::Tab);
         EXPECT_FALSE(combo->IsKept());
-        EXPECT_EQ(c.selected, combo->GetSelText());
+        EXPECT_EQ(c.selected, combo->GetValueText());
         EXPECT_EQ(QString::fromStdString(c.selected), combo->currentText());
     }
     // A number typed over an edit text the list cannot show is read as typed.
