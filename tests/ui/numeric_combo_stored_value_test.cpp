@@ -203,23 +203,22 @@ protected:
     }
 };
 
-TEST_P(StoredValueOutsideTheChoices, SurvivesRegisteringAnotherChange) {
+// 戻る with nothing changed asks nothing; 登録 of another change stores it
+// and writes the value back as it was.
+TEST_P(StoredValueOutsideTheChoices, SurvivesTheFocusPassingThrough) {
     Store();
+    EXPECT_TRUE(OpenAndTabThrough([&] { Back(); }));
+    EXPECT_EQ(Messages(), std::vector<std::string>{}) << "戻る";
+    EXPECT_FALSE(Registered());
+    EXPECT_EQ(GetParam().stored, StoredValue());
+
     EXPECT_TRUE(OpenAndTabThrough([&] {
         for (const auto& [id, position] : GetParam().choose) Choose(id, position);
         if (GetParam().tick >= 0) Tick(GetParam().tick, true);
         Register();
     }));
-    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Messages(), std::vector<std::string>{}) << "登録";
     EXPECT_TRUE(Registered());
-    EXPECT_EQ(GetParam().stored, StoredValue());
-}
-
-TEST_P(StoredValueOutsideTheChoices, CountsAsUnchangedSoBackAsksNothing) {
-    Store();
-    EXPECT_TRUE(OpenAndTabThrough([&] { Back(); }));
-    EXPECT_EQ(Messages(), std::vector<std::string>{});
-    EXPECT_FALSE(Registered());
     EXPECT_EQ(GetParam().stored, StoredValue());
 }
 
