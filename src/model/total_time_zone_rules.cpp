@@ -120,27 +120,33 @@ CTotalTimeZoneRules::Failure CTotalTimeZoneRules::CheckZones(const Zones& zones)
     // Both texts or none.
     for (int k = 1; k <= kZones; ++k) {
         const Zone& zone = zones[static_cast<std::size_t>(k - 1)];
-        if (zone.hour.empty() != zone.minute.empty())
+        if (!zone.kept && zone.hour.empty() != zone.minute.empty())
             return {zone.hour.empty() ? Failure::Hour : Failure::Minute, k};
     }
+    auto inUse = [&zones](int k) {
+        const Zone& zone = zones[static_cast<std::size_t>(k - 1)];
+        return zone.kept || !zone.hour.empty();
+    };
     // No gaps up to the last zone in use; zone 1 is always needed.
     int last = 1;
     for (int k = kZones; k >= 1; --k)
-        if (!zones[static_cast<std::size_t>(k - 1)].hour.empty()) {
+        if (inUse(k)) {
             last = k;
             break;
         }
     for (int k = 1; k <= last; ++k)
-        if (zones[static_cast<std::size_t>(k - 1)].hour.empty()) return {Failure::Hour, k};
+        if (!inUse(k)) return {Failure::Hour, k};
     // In time order from zone 1, through at most one midnight: a zone whose
     // hour is before zone 1's lies on the next day, and all lie within the
     // 24 hours after zone 1's start.
+    if (zones[0].kept) return {};
     constexpr int kDay = 24 * 60;
     const int firstHour = CCommon::StringToInt(zones[0].hour);
     const int first = Minutes(zones[0]);
     int before = first;
     for (int k = 2; k <= last; ++k) {
         const Zone& zone = zones[static_cast<std::size_t>(k - 1)];
+        if (zone.kept) continue;
         const int at = Minutes(zone) + (CCommon::StringToInt(zone.hour) < firstHour ? kDay : 0);
         if (at <= before || at >= first + kDay) return {Failure::Hour, k};
         before = at;

@@ -15,9 +15,12 @@ public:
     static constexpr int kEndCombos = 3; // divisions 1 to 3 choose their end zone
 
     // A zone's start as its two combo texts ("00"-"23", "00"-"59"); empty = not set.
+    // A kept zone holds a stored start the combos cannot show: it shows no
+    // time, is in use, and is left out of the checks until the user picks one.
     struct Zone {
         std::string hour;
         std::string minute;
+        bool kept = false;
         bool IsSet() const { return !hour.empty() && !minute.empty(); }
     };
     using Zones = std::array<Zone, kZones>;
@@ -56,7 +59,8 @@ public:
     };
     // Every zone has both texts or none; zones 1 to the last set zone are all
     // set; each starts later than the one before, through at most one
-    // midnight and within 24 hours of zone 1.
+    // midnight and within 24 hours of zone 1. Kept zones count as set and
+    // are otherwise skipped (without zone 1 the order is not checked).
     static Failure CheckZones(const Zones& zones);
     // The ends of divisions 1 to 3 grow, and a division without an end
     // follows one ending at zone 24 and is followed by none.

@@ -14,11 +14,16 @@ using Rules = CTotalTimeZoneRules;
 using Failure = Rules::Failure;
 
 // Zones from "HH:MM" texts (zone 1 first); "" leaves a zone empty, "HH:" or
-// ":MM" sets one half only.
+// ":MM" sets one half only; a leading "*" marks a kept zone ("*" alone shows
+// no time at all).
 Rules::Zones MakeZones(const std::vector<std::string>& times) {
     Rules::Zones zones;
     for (std::size_t i = 0; i < times.size(); ++i) {
-        const std::string& t = times[i];
+        std::string t = times[i];
+        if (!t.empty() && t[0] == '*') {
+            zones[i].kept = true;
+            t.erase(0, 1);
+        }
         const auto colon = t.find(':');
         if (colon == std::string::npos) continue;
         zones[i].hour = t.substr(0, colon);
@@ -69,6 +74,31 @@ TEST(TotalTimeZoneRules, TwentyFourHourlyZonesPass) {
         zones[static_cast<std::size_t>(k)].minute = "00";
     }
     EXPECT_TRUE(Rules::CheckZones(zones).Ok());
+}
+
+// A zone keeping a stored start the combos cannot show is in use but is
+// otherwise left out of the checks; the zones around it are still checked.
+TEST(TotalTimeZoneRules, AKeptZoneIsInUseAndLeftOutOfTheOtherChecks) {
+    struct Case {
+        std::vector<std::string> times;
+        Failure::Field field;
+        int zone;
+    };
+    const Case cases[] = {
+        {{"06:00", "*", "08:00"}, Failure::None, 0},
+        {{"06:00", "*:30"}, Failure::None, 0},          // half shown, still kept
+        {{"06:00", "", "*"}, Failure::Hour, 2},         // a gap below a kept zone
+        {{"06:00", "*", "06:00"}, Failure::Hour, 3},    // compared with zone 1 across it
+        {{"*", "03:00", "02:00"}, Failure::None, 0},    // no zone 1 time to order by
+        {{"*", "03:00", "02:"}, Failure::Minute, 3},
+    };
+    for (const Case& c : cases) {
+        const Failure f = Rules::CheckZones(MakeZones(c.times));
+        EXPECT_EQ(f.field, c.field) << testing::PrintToString(c.times);
+        if (!f.Ok()) {
+            EXPECT_EQ(f.index, c.zone) << testing::PrintToString(c.times);
+        }
+    }
 }
 
 TEST(TotalTimeZoneRules, DivisionEndsGrowAndStopAfterZone24) {

@@ -304,12 +304,14 @@ TEST_F(FtpScreen, ATypedHourSelectsItsTwoDigitEntry) {
     EXPECT_EQ(StoredText(key::FtpSendTime), "0705");
 }
 
-TEST_F(FtpScreen, AStoredTimeNoEntryMatchesShowsTheEmptyEntries) {
+// A stored part no entry matches shows no choice (and is kept as it was).
+TEST_F(FtpScreen, AStoredTimeNoEntryMatchesShowsNoChoice) {
     Data().SetStringAt(key::FtpSetTime, 1, "2599", 0);
     Data().SetString(key::FtpSendTime, "1230", 0);
     Open<C37_Ftp>(37, [&](C37_Ftp&) {
-        EXPECT_EQ(Selected(C37_Ftp::HourId(1)), 0);
-        EXPECT_EQ(Selected(C37_Ftp::MinuteId(1)), 0);
+        EXPECT_EQ(Selected(C37_Ftp::HourId(1)), -1);
+        EXPECT_EQ(Selected(C37_Ftp::MinuteId(1)), -1);
+        EXPECT_EQ(Text(C37_Ftp::HourId(1)), "");
         EXPECT_EQ(Text(C37_Ftp::kSendHourId), "12");
         EXPECT_EQ(Text(C37_Ftp::kSendMinuteId), "30");
     });

@@ -15,27 +15,47 @@ CComboBoxNumericCtrl::CComboBoxNumericCtrl(QWidget* parent) : QComboBox(parent) 
     connect(this, &QComboBox::activated, this, [this] {
         if (!m_leaving) SendToParent(this, WM_USER_COMBO_SELCHANGE, GetDlgCtrlID(this));
     });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_dirty = true; });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        m_dirty = true;
+        m_kept = false;
+    });
+    // Any entry selected, by the user (list, arrows, wheel) or the owner, ends a kept value.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) m_kept = false;
+    });
 }
 
-void CComboBoxNumericCtrl::SetSelText(const std::string& sj) {
+int CComboBoxNumericCtrl::FindPrefix(const std::string& sj) const {
     const QString prefix = FromSj(sj);
     for (int i = 0; i < count(); ++i) {
         // Every entry begins with the empty text, an entry without text too
         // (which Qt's startsWith would refuse).
-        if (prefix.isEmpty() || itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
-            setCurrentIndex(i);
-            setEditText(itemText(i));
-            return;
-        }
+        if (prefix.isEmpty() || itemText(i).startsWith(prefix, Qt::CaseInsensitive)) return i;
     }
-    setCurrentIndex(count() > 0 ? 0 : -1);
-    if (count() > 0) setEditText(itemText(0));
+    return -1;
+}
+
+void CComboBoxNumericCtrl::SetSelText(const std::string& sj) {
+    m_kept = false;
+    const int found = FindPrefix(sj);
+    const int index = found >= 0 ? found : (count() > 0 ? 0 : -1);
+    setCurrentIndex(index);
+    if (index >= 0) setEditText(itemText(index));
+}
+
+void CComboBoxNumericCtrl::ShowStoredText(const std::string& sj) {
+    if (FindPrefix(sj) >= 0) return SetSelText(sj);
+    setCurrentIndex(-1);
+    setEditText(QString());
+    m_kept = true;
+    m_keptText = sj;
 }
 
 std::string CComboBoxNumericCtrl::GetSelText() const {
     return currentIndex() < 0 ? std::string() : ToSj(itemText(currentIndex()));
 }
+
+std::string CComboBoxNumericCtrl::GetValueText() const { return m_kept ? m_keptText : GetSelText(); }
 
 void CComboBoxNumericCtrl::Normalize() {
     std::string text = ToSj(currentText());
@@ -76,7 +96,8 @@ void CComboBoxNumericCtrl::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     m_leaving = false;
     if (event->reason() == Qt::PopupFocusReason) return; // the list drops down
+    // Only what the user typed is normalised: passing through is no choice.
+    if (m_dirty) Normalize();
     m_dirty = false;
-    Normalize();
     SendToParent(this, WM_USER_COMBO_KILLFOCUS, GetDlgCtrlID(this));
 }

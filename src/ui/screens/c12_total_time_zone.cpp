@@ -176,8 +176,9 @@ C12_TotalTimeZone::C12_TotalTimeZone(QWidget* parent) : CSettingScreen(kTemplate
             CTimeCombos::FillMinutes(minute);
             std::string h, m;
             CTimeZoneText::SplitStart(Data().GetStringAt(key::TotalTimeZone, k), h, m);
-            hour->SetSelText(h);
-            minute->SetSelText(m);
+            // A part no entry stands for shows no choice and is kept until the user picks one.
+            hour->ShowStoredText(h);
+            minute->ShowStoredText(m);
             m_loadedZones[static_cast<std::size_t>(k - 1)] = ShownZoneText(k);
         };
         zone.changed = [this, k] {
@@ -234,8 +235,8 @@ void C12_TotalTimeZone::LoadSettings() {
 }
 
 std::string C12_TotalTimeZone::ShownZoneText(int k) const {
-    return Ctrl<CComboBoxNumericCtrl>(HourId(k))->GetSelText() +
-           Ctrl<CComboBoxNumericCtrl>(MinuteId(k))->GetSelText();
+    return Ctrl<CComboBoxNumericCtrl>(HourId(k))->GetValueText() +
+           Ctrl<CComboBoxNumericCtrl>(MinuteId(k))->GetValueText();
 }
 
 CTotalTimeZoneRules::Zones C12_TotalTimeZone::ShownZones() const {
@@ -244,6 +245,8 @@ CTotalTimeZoneRules::Zones C12_TotalTimeZone::ShownZones() const {
         Rules::Zone& zone = zones[static_cast<std::size_t>(k - 1)];
         zone.hour = Ctrl<CComboBoxNumericCtrl>(HourId(k))->GetSelText();
         zone.minute = Ctrl<CComboBoxNumericCtrl>(MinuteId(k))->GetSelText();
+        zone.kept = Ctrl<CComboBoxNumericCtrl>(HourId(k))->IsKept() ||
+                    Ctrl<CComboBoxNumericCtrl>(MinuteId(k))->IsKept();
     }
     return zones;
 }

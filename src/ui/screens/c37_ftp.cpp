@@ -287,16 +287,24 @@ void C37_Ftp::ShowTime(TimePair pair, const std::string& stored) {
         minute->SetSelText(std::string());
         return;
     }
-    hour->SetSelText(stored.substr(0, 2));
-    minute->SetSelText(stored.size() > 2 ? stored.substr(2, 2) : std::string());
+    // A part no entry stands for shows no choice and is kept until the user picks one.
+    hour->ShowStoredText(stored.substr(0, 2));
+    minute->ShowStoredText(stored.size() > 2 ? stored.substr(2, 2) : std::string());
+}
+
+bool C37_Ftp::IsKept(TimePair pair) const {
+    return Ctrl<CComboBoxNumericCtrl>(pair.hourId)->IsKept() ||
+           Ctrl<CComboBoxNumericCtrl>(pair.minuteId)->IsKept();
 }
 
 std::string C37_Ftp::TimeText(TimePair pair) const {
-    return Ctrl<CComboBoxNumericCtrl>(pair.hourId)->GetSelText() +
-           Ctrl<CComboBoxNumericCtrl>(pair.minuteId)->GetSelText();
+    return Ctrl<CComboBoxNumericCtrl>(pair.hourId)->GetValueText() +
+           Ctrl<CComboBoxNumericCtrl>(pair.minuteId)->GetValueText();
 }
 
 std::string C37_Ftp::StoredTimeText(TimePair pair) const {
+    if (IsKept(pair))
+        return TimeText(pair);
     const std::string hour = Ctrl<CComboBoxNumericCtrl>(pair.hourId)->GetSelText();
     const std::string minute = Ctrl<CComboBoxNumericCtrl>(pair.minuteId)->GetSelText();
     return hour.empty() || minute.empty() ? std::string() : hour + minute;
@@ -326,8 +334,11 @@ CSettingScreen::Field C37_Ftp::TimeField(TimePair pair, const char* k, int index
 }
 
 bool C37_Ftp::CheckTimes() {
-    // Both parts of a time or neither.
+    // Both parts of a time or neither; a time that keeps a stored text the
+    // boxes cannot show is left as it is.
     auto both = [this](TimePair pair) {
+        if (IsKept(pair))
+            return true;
         const bool hour = Ctrl<CComboBoxNumericCtrl>(pair.hourId)->GetSelText().empty();
         const bool minute = Ctrl<CComboBoxNumericCtrl>(pair.minuteId)->GetSelText().empty();
         if (hour == minute)
@@ -342,10 +353,10 @@ bool C37_Ftp::CheckTimes() {
             return false;
     for (int j = 1; j < kTimes; ++j) {
         const std::string time = TimeText({HourId(j), MinuteId(j)});
-        if (time.empty())
+        if (time.empty() || IsKept({HourId(j), MinuteId(j)}))
             continue;
         for (int k = j + 1; k <= kTimes; ++k) {
-            if (TimeText({HourId(k), MinuteId(k)}) == time) {
+            if (!IsKept({HourId(k), MinuteId(k)}) && TimeText({HourId(k), MinuteId(k)}) == time) {
                 ReportInputError(Control(HourId(j)));
                 return false;
             }
@@ -355,19 +366,25 @@ bool C37_Ftp::CheckTimes() {
     return true;
 }
 
-// The scheduled times stand in ascending order, the empty ones last.
+// The scheduled times stand in ascending order, the empty ones last. A time
+// that keeps a stored text the boxes cannot show stays where it is.
 void C37_Ftp::SortScheduledTimes() {
+    std::vector<int> places;
     std::vector<int> minutes;
     for (int i = 1; i <= kTimes; ++i) {
+        if (IsKept({HourId(i), MinuteId(i)}))
+            continue;
         const std::string hour = Ctrl<CComboBoxNumericCtrl>(HourId(i))->GetSelText();
         const std::string minute = Ctrl<CComboBoxNumericCtrl>(MinuteId(i))->GetSelText();
+        places.push_back(i);
         minutes.push_back(hour.empty() || minute.empty()
                               ? kNoTime
                               : std::atoi(hour.c_str()) * 60 + std::atoi(minute.c_str()));
     }
     std::sort(minutes.begin(), minutes.end());
-    for (int i = 1; i <= kTimes; ++i) {
-        const int m = minutes[static_cast<std::size_t>(i - 1)];
+    for (std::size_t n = 0; n < places.size(); ++n) {
+        const int i = places[n];
+        const int m = minutes[n];
         char text[24] = "";
         if (m != kNoTime)
             std::snprintf(text, sizeof text, "%02d%02d", m / 60, m % 60);

@@ -42,6 +42,7 @@ class C37_Ftp : public CPeerScreen {
     Field LoginField();
     void FillTimeBoxes(TimePair pair);
     void ShowTime(TimePair pair, const std::string& stored);
+    bool IsKept(TimePair pair) const;                // a part shows a stored text no entry can
     std::string TimeText(TimePair pair) const;       // for the changed test
     std::string StoredTimeText(TimePair pair) const; // both parts or none
     bool CheckText(int id);
