@@ -22,9 +22,9 @@ constexpr DlgItem kDownLoadItems[] = {
     {IDC_BACK, Kind::ButtonCtrl, "戻る", 558, 418, 65, 20},
     {-1, Kind::GroupBox, "【ダウンロード先（ＰＣ → 券売機）】", 9, 7, 356, 36},
     {-1, Kind::Static, "ＩＰアドレス　：", 20, 25, 64, 10},
-    {CDownLoad::IDC_ADDRESS_TEXT, Kind::Static, "", 85, 22, 105, 14},
+    {CDownLoad::IDC_ADDRESS_TEXT, Kind::Static, "", 85, 22, 105, 14, style::VCenter},
     {-1, Kind::Static, "ポート番号　：", 210, 25, 56, 10},
-    {CDownLoad::IDC_PORT_TEXT, Kind::Static, "", 267, 22, 48, 14},
+    {CDownLoad::IDC_PORT_TEXT, Kind::Static, "", 267, 22, 48, 14, style::VCenter},
 };
 
 constexpr DlgTemplate kDownLoad{

@@ -16,9 +16,9 @@ namespace {
 constexpr DlgItem kUpLoadItems[] = {
     {-1, Kind::GroupBox, "【アップロード元（券売機 → ＰＣ）】", 7, 7, 200, 57},
     {-1, Kind::Static, "ＩＰアドレス　：", 18, 25, 64, 10},
-    {CUpLoad::IDC_ADDRESS_TEXT, Kind::Static, "", 83, 22, 105, 14},
+    {CUpLoad::IDC_ADDRESS_TEXT, Kind::Static, "", 83, 22, 105, 14, style::VCenter},
     {-1, Kind::Static, "ポート番号　　：", 18, 45, 64, 10},
-    {CUpLoad::IDC_PORT_TEXT, Kind::Static, "", 83, 41, 48, 14},
+    {CUpLoad::IDC_PORT_TEXT, Kind::Static, "", 83, 41, 48, 14, style::VCenter},
     {CUpLoad::IDC_UPLOAD, Kind::ButtonCtrl, "アップロード", 120, 78, 65, 20},
     {IDC_BACK, Kind::ButtonCtrl, "戻る", 188, 78, 65, 20},
 };
