@@ -5,6 +5,7 @@
 #include "support/ui/modal_driver.h"
 #include "support/ui/screen_fixture.h"
 #include "support/ui/text_fit.h"
+#include "support/ui/artifacts.h"
 
 #include "model/common.h"
 #include "model/keys.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,8 +96,15 @@ protected:
         for (const auto& [id, text] : kLayout) Type(id, text);
     }
 
-    void Check(const QWidget& window, const std::string& where) {
+    void Check(QWidget& window, const std::string& where) {
         for (const std::string& cut : CutTexts(window, m_what)) m_cut.push_back(where + ": " + cut);
+        // Pictures of what was measured, for a person to look at: one model.
+        if (m_what == Measured::Captions && GetParam().model == 1 && GetParam().cardUnit == 0 &&
+            GetParam().twoAction == 0) {
+            std::string name = "text_fit_" + where + ".png";
+            std::replace(name.begin(), name.end(), ' ', '_');
+            SaveArtifact(window, QString::fromStdString(name));
+        }
     }
 
     // The window shown now, each page of its tab controls in turn.
