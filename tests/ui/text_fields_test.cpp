@@ -279,19 +279,3 @@ TEST_F(TextFields, TheAddressControlTakesTheTypedAddressOverAnyStoredOne) {
         EXPECT_EQ(c.expected, (std::array<int, 4>{a, b, cc, d}));
     }
 }
-
-TEST_F(TextFields, ADisabledFieldShowsItsTextWithoutASelectionBand) {
-    const QRgb band = QApplication::palette().color(QPalette::Disabled, QPalette::Highlight).rgb();
-    for (CEditField* field : {plain, static_cast<CEditField*>(name)}) {
-        field->SetText("\x81\x79\x89\xbf\x8a\x69\x82\x60\x81\x7a"); // 【価格Ａ】
-        field->setEnabled(false);
-        field->selectAll();
-        ASSERT_TRUE(field->hasSelectedText());
-        const QImage shown = field->grab().toImage();
-        int banded = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) banded += shown.pixel(x, y) == band;
-        EXPECT_EQ(banded, 0);
-        field->setEnabled(true);
-    }
-}

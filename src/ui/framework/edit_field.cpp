@@ -48,12 +48,6 @@ CEditField::CEditField(QWidget* parent) : QLineEdit(parent) {
     setValidator(new CEditLimitValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_lastText = text; });
     connect(this, &QLineEdit::textEdited, this, [this] { m_dirty = true; });
-    // A disabled field shows its text plainly, as the original edit does: a
-    // selection left from before it was disabled draws no band.
-    QPalette plain = palette();
-    plain.setColor(QPalette::Disabled, QPalette::Highlight, plain.color(QPalette::Disabled, QPalette::Base));
-    plain.setColor(QPalette::Disabled, QPalette::HighlightedText, plain.color(QPalette::Disabled, QPalette::Text));
-    setPalette(plain);
 }
 
 CEditField::~CEditField() = default;
