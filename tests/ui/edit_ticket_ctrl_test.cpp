@@ -358,8 +358,12 @@ TEST_F(EditTicketCtrl, ADisabledEditorDrawsItsCharactersGrey) {
     const QImage image = Grab();
     const QPoint corner = CellCorner(0, 0);
     EXPECT_EQ(QColor(211, 211, 211), image.pixelColor(corner + QPoint(11, 0)));
+    // The empty cells beside it are as grey: the text shows on no band.
+    EXPECT_EQ(QColor(211, 211, 211), image.pixelColor(CellCorner(5, 0) + QPoint(6, 6)));
+    EXPECT_EQ(QColor(211, 211, 211), image.pixelColor(CellCorner(1, 3) + QPoint(6, 6)));
     editor->SetEnabled(1);
     EXPECT_EQ(QColor(Qt::white), Grab().pixelColor(corner + QPoint(11, 0)));
+    EXPECT_EQ(QColor(Qt::white), Grab().pixelColor(CellCorner(5, 0) + QPoint(6, 6)));
 }
 
 TEST_F(EditTicketCtrl, WritesAPictureOfAnEditorWithTextASpecialCharacterAndAVariable) {

@@ -295,7 +295,9 @@ void CEditTicketCtrl::changeEvent(QEvent* event) {
 void CEditTicketCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect client = rect();
-    painter.fillRect(client, Qt::white);
+    // A disabled editor is grey as a whole, not only behind its characters,
+    // so its text does not look selected.
+    painter.fillRect(client, m_model.IsEnabled() ? QColor(Qt::white) : ToQColor(kDisabledBack));
     DrawEdge(painter, client, Edge::Sunken);
     const int margin = m_model.GetLineNumberMargin();
     if (m_model.GetShowLineNumbers()) {
