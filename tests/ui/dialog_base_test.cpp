@@ -111,6 +111,42 @@ TEST(DialogTemplate, ControlsAreFoundByIdAndKind) {
         EXPECT_FALSE(button->autoDefault()) << "Enter must never press a button Qt picked";
 }
 
+// Labels, check boxes and radio buttons take the free room beside them; what
+// is framed, a push button, and anything next to a control keeps its size.
+constexpr DlgItem kRoomItems[] = {
+    {1, Kind::GroupBox, "【枠】", 4, 4, 120, 40},
+    {2, Kind::Static, "フォント　：", 10, 16, 30, 10},            // inside the frame: up to it
+    {3, Kind::Static, "縦倍角　　：", 10, 28, 30, 10},            // up to the combo
+    {4, Kind::ComboBox, "", 60, 26, 40, 80},                      // (its list is not in the way)
+    {5, Kind::Static, "右寄せ：", 180, 16, 20, 10, style::Right}, // grows to the left
+    {6, Kind::Static, "枠付き", 130, 48, 20, 10, style::Sunken},  // keeps its size
+    {7, Kind::CheckBox, "チェック", 10, 60, 30, 10},               // to the window's edge
+    {8, Kind::PushButton, "ボタン", 130, 28, 30, 14},             // keeps its size
+    {9, Kind::Static, "隣", 10, 80, 30, 10},                       // stops before the next label
+    {10, Kind::Static, "次", 45, 80, 30, 10},
+};
+constexpr DlgTemplate kRoomTemplate{.number = 996, .cx = 210, .cy = 100, .items = kRoomItems};
+
+TEST(DialogTemplate, TextsTakeTheFreeRoomBesideThem) {
+    CRecordingDialog dialog{kRoomTemplate};
+    dialog.Create(nullptr);
+    const CDialogUnits& u = dialog.Units();
+    const auto at = [&](int id) { return dialog.GetDlgItem(id)->geometry(); };
+    const auto unit = [&](int x, int y, int cx, int cy) { return u.ToPixels(QRect(x, y, cx, cy)); };
+    const QRect frame = at(1);
+    EXPECT_EQ(at(2).left(), unit(10, 16, 30, 10).left());
+    EXPECT_EQ(at(2).right() + 1, frame.right() + 1 - 4) << "inside the group box's frame";
+    EXPECT_EQ(at(3).right() + 1, at(4).left() - 2) << "up to the combo's field, with a gap";
+    EXPECT_EQ(at(5).right(), unit(180, 16, 20, 10).right());
+    EXPECT_EQ(at(5).left(), frame.right() + 1 + 2) << "a right-aligned label grows to the left";
+    EXPECT_EQ(at(6), unit(130, 48, 20, 10));
+    EXPECT_EQ(at(7).right() + 1, dialog.width() - 2);
+    EXPECT_EQ(at(8), unit(130, 28, 30, 14));
+    EXPECT_EQ(at(9).right() + 1, at(10).left() - 2);
+    EXPECT_EQ(at(10).right() + 1, dialog.width() - 2);
+    for (int id : {2, 3, 5, 7, 9, 10}) EXPECT_EQ(at(id).height(), u.ToPixelsY(10)) << id;
+}
+
 TEST(DialogTemplate, GroupBoxesLieBehindTheControlsTheyFrame) {
     Screen screen;
     screen.Create(nullptr);
