@@ -169,7 +169,6 @@ protected:
                                          Back();
                                      }),
                       number);
-            // 戻る may ask whether to register what a sub-window left: no.
         }
     }
 

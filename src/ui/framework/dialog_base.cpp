@@ -94,16 +94,12 @@ void CDialogBase::EnsureBuilt() {
     m_built = true;
     for (const DlgItem& item : m_template.items) BuildControl(item);
     BuildGroupsAndStops();
-    // Labels, check boxes and radio buttons take the free room beside them,
-    // measured against the template rectangles; a combo box is in the way
-    // with its field only, not with its dropped list.
-    std::vector<TextRoomRow> room;
-    room.reserve(m_rows.size());
-    for (const Row& row : m_rows) {
-        const QRect r = m_units.ToPixels(QRect(row.item->x, row.item->y, row.item->cx, row.item->cy));
-        room.push_back({row.widget, qobject_cast<QComboBox*>(row.widget) ? row.widget->geometry() : r});
-    }
-    GrowTextsIntoRoom(room, width());
+    // Labels, check boxes and radio buttons take the free room beside them.
+    std::vector<QWidget*> controls;
+    controls.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        if (row.widget) controls.push_back(row.widget);
+    GrowTextsIntoRoom(controls, width());
     // Group boxes are drawn behind the controls they frame and take no clicks from them.
     for (const Row& row : m_rows)
         if (qobject_cast<QGroupBox*>(row.widget)) row.widget->lower();

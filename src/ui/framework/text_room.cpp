@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <climits>
+#include <utility>
 
 namespace {
 
@@ -30,18 +30,19 @@ Grow GrowthOf(const QWidget* w) {
 
 bool SharesRows(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
 
-// How far `r` may reach to the right and to the left among `rows`.
-std::pair<int, int> Room(const std::vector<TextRoomRow>& rows, const TextRoomRow& self, int clientWidth) {
-    const QRect r = self.rect;
+// How far control `self` may reach: the first column past its right end and
+// its leftmost column.
+std::pair<int, int> Room(const std::vector<QWidget*>& controls, const std::vector<QRect>& rects,
+                         std::size_t self, int clientWidth) {
+    const QRect r = rects[self];
     int right = clientWidth - kGap;
     int left = kGap;
-    for (const TextRoomRow& other : rows) {
-        if (&other == &self || !other.widget || other.rect.isEmpty()) continue;
-        const QRect o = other.rect;
-        if (!SharesRows(o, r)) continue;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const QRect o = rects[i];
+        if (i == self || o.isEmpty() || !SharesRows(o, r)) continue;
         if (o.contains(r)) {
             // Inside a group box's frame (or any control the row lies on).
-            const int inset = qobject_cast<QGroupBox*>(other.widget) ? kFrameInset : 0;
+            const int inset = qobject_cast<QGroupBox*>(controls[i]) ? kFrameInset : 0;
             right = std::min(right, o.right() + 1 - inset);
             left = std::max(left, o.left() + inset);
         } else if (o.left() >= r.right() + 1) {
@@ -50,8 +51,7 @@ std::pair<int, int> Room(const std::vector<TextRoomRow>& rows, const TextRoomRow
             left = std::max(left, o.right() + 1 + kGap);
         } else {
             // The template overlaps them on purpose: no growth on either side.
-            right = std::min(right, r.right() + 1);
-            left = std::max(left, r.left());
+            return {r.right() + 1, r.left()};
         }
     }
     return {std::max(right, r.right() + 1), std::min(left, r.left())};
@@ -59,29 +59,22 @@ std::pair<int, int> Room(const std::vector<TextRoomRow>& rows, const TextRoomRow
 
 } // namespace
 
-void GrowTextsIntoRoom(const std::vector<TextRoomRow>& rows, int clientWidth) {
-    std::vector<QRect> grown;
-    grown.reserve(rows.size());
-    for (const TextRoomRow& row : rows) {
-        QRect r = row.rect;
-        const Grow grow = row.widget ? GrowthOf(row.widget) : Grow::No;
-        if (grow != Grow::No) {
-            const auto [right, left] = Room(rows, row, clientWidth);
-            const int addRight = right - (r.right() + 1), addLeft = r.left() - left;
-            switch (grow) {
-            case Grow::Right: r.setRight(r.right() + addRight); break;
-            case Grow::Left: r.setLeft(r.left() - addLeft); break;
-            case Grow::Both: {
-                const int add = std::min(addLeft, addRight);
-                r.adjust(-add, 0, add, 0);
-                break;
-            }
-            case Grow::No: break;
-            }
+void GrowTextsIntoRoom(const std::vector<QWidget*>& controls, int clientWidth) {
+    // Every room is measured against the rectangles as built, then applied.
+    std::vector<QRect> rects;
+    rects.reserve(controls.size());
+    for (const QWidget* control : controls) rects.push_back(control->geometry());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Grow grow = GrowthOf(controls[i]);
+        if (grow == Grow::No) continue;
+        const auto [right, left] = Room(controls, rects, i, clientWidth);
+        QRect r = rects[i];
+        if (grow == Grow::Right) r.setRight(right - 1);
+        if (grow == Grow::Left) r.setLeft(left);
+        if (grow == Grow::Both) {
+            const int add = std::min(r.left() - left, right - 1 - r.right());
+            r.adjust(-add, 0, add, 0);
         }
-        grown.push_back(r);
+        if (r != rects[i]) controls[i]->setGeometry(r);
     }
-    // Every room is measured against the template rectangles, then applied.
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].widget && grown[i] != rows[i].rect) rows[i].widget->setGeometry(grown[i]);
 }

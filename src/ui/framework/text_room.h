@@ -8,17 +8,12 @@
 // control that shares its rows, the frame of the group box around it, or the
 // edge of its window. The text stays where the template puts it; what was cut
 // shows. Framed controls and push buttons keep their template sizes.
-#include <QRect>
 #include <vector>
 
 class QWidget;
 
-struct TextRoomRow {
-    QWidget* widget; // may be null (a row whose control the dialog did not make)
-    QRect rect;      // the template rectangle in pixels
-};
-
-// Widens the growable controls among `rows` into the room beside them, within
-// a client area of `clientWidth` pixels. Every control of the rows counts as
-// an obstacle, shown or hidden.
-void GrowTextsIntoRoom(const std::vector<TextRoomRow>& rows, int clientWidth);
+// Widens the growable ones among a dialog's template controls into the room
+// beside them, within a client area `clientWidth` pixels wide. Every control
+// counts as an obstacle, shown or hidden, with the rectangle it was built with
+// (a combo box with its field, not its dropped list).
+void GrowTextsIntoRoom(const std::vector<QWidget*>& controls, int clientWidth);
